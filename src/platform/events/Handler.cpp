@@ -1,0 +1,18 @@
+#include "platform/events/Handler.h"
+
+namespace zoltary {
+
+void Handler::operator()(const Event& event) const {
+    if (isExpired())
+        return;
+    const auto owner = owner_->keepAlive();
+    call_(event);
+}
+
+bool Handler::operator==(const Handler& other) const {
+    // A new object may have the address of a dead one.
+    return !isExpired() && !other.isExpired() && owner_ == other.owner_ && identity_ != Identity{} &&
+           identity_ == other.identity_;
+}
+
+} // namespace zoltary
