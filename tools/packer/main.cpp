@@ -12,8 +12,14 @@ namespace {
 
 constexpr auto USAGE = R"(Builds the client's resources from their sources.
 
-  build RES OUT            writes all that is made from the folder RES into OUT
+  build RES OUT            writes the pack and the loose pictures made from the folder RES into OUT
+  music RES OUT            writes the music made from the folder RES into OUT
   preview OUT.png PATH...  draws SVG files, or folders of them, on one labelled sheet)";
+
+void writeAll(const QString& folder, const packer::Files& files) {
+    for (const auto& [path, bytes] : files)
+        packer::writeFile(folder + '/' + path, bytes);
+}
 
 } // namespace
 
@@ -34,8 +40,9 @@ int main(int argc, char** argv) {
 
     try {
         if (words.size() == 3 && words[0] == "build") {
-            for (const auto& [path, bytes] : buildResources(words[1]))
-                writeFile(words[2] + '/' + path, bytes);
+            writeAll(words[2], buildResources(words[1]));
+        } else if (words.size() == 3 && words[0] == "music") {
+            writeAll(words[2], buildMusic(words[1]));
         } else if (words.size() >= 3 && words[0] == "preview") {
             const QColor ground(options.value("ground"));
             const QImage sheet = contactSheet(words.mid(2), ground, options.value("scale").toDouble());
