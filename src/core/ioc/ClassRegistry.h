@@ -11,7 +11,7 @@ class ClassRegistry {
 public:
     static ClassRegistry& instance();
 
-    /// Classes whose describeClass() names them.
+    /// Classes known by the name that their describeClass() gives, else by their bare C++ name.
     template <class... Classes>
     void add() {
         (addClass(typeid(Classes), creatable<Classes>(), ""), ...);
