@@ -8,16 +8,16 @@
 
 namespace zoltary {
 
+class AssetLibrary;
 class BitmapData;
 class CFGFile;
-class DisplayNode;
 
 /// The content of a file whose kind the client has no use for.
 struct EmptyContent {};
 
-/// Nothing until the file is decoded. An asset library decodes to its root node.
+/// Nothing until the file is decoded.
 using FileContent = std::variant<std::monostate, EmptyContent, std::shared_ptr<BitmapData>, std::string, Xml,
-                                 std::shared_ptr<CFGFile>, std::shared_ptr<DisplayNode>>;
+                                 std::shared_ptr<CFGFile>, std::shared_ptr<AssetLibrary>>;
 
 class FsFile : public IFile {
 public:

@@ -34,4 +34,8 @@ std::shared_ptr<CFGFile> IFS::textTable(std::string_view path) const {
     return contentAs<std::shared_ptr<CFGFile>>(*this, path, "text table");
 }
 
+std::shared_ptr<AssetLibrary> IFS::library(std::string_view path) const {
+    return contentAs<std::shared_ptr<AssetLibrary>>(*this, path, "library");
+}
+
 } // namespace zoltary

@@ -18,6 +18,7 @@ public:
     std::shared_ptr<BitmapData> picture(std::string_view path) const;
     const std::string& text(std::string_view path) const;
     std::shared_ptr<CFGFile> textTable(std::string_view path) const;
+    std::shared_ptr<AssetLibrary> library(std::string_view path) const;
 };
 
 } // namespace zoltary
