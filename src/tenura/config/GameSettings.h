@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/storage/LocalStore.h"
 #include "platform/time/Timer.h"
 
 #include <cstdint>
@@ -44,8 +45,11 @@ private:
 
     GameSettings();
     void write();
+    bool protectPassword();
 
+    LocalStore store_{"zoltary"};
     SharedDataModel dataBase_;
+    /// What the credential storage holds.
     std::string protectedPassword_;
     Timer saveTimer_{Timer::Mode::Once, SAVE_DELAY, {this, &GameSettings::write}};
 };

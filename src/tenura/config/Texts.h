@@ -42,7 +42,7 @@ private:
         std::vector<std::string> arguments;
     };
 
-    Texts();
+    Texts() = default;
     void load(const std::string& lang);
     std::string lookUp(std::string_view key, std::span<const std::string> arguments) const;
     void bind(TextField& field, std::string_view key, std::vector<std::string> arguments);

@@ -21,6 +21,8 @@ public:
 
     /// Puts the token on a field without a walk.
     void placeOn(int32_t field);
+    /// Moves the player, and leaves his token the steps to walk. `target` may be counted on past the start.
+    void walk(int32_t target, int32_t steps);
 
     /// Takes the field from its former owner, if it has one. May complete a tenura.
     void addOwnField(Field& field);

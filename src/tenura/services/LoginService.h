@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/ioc/ClassFwd.h"
+#include "core/services/IService.h"
 #include "platform/events/Link.h"
 
+#include <optional>
 #include <string>
 
 namespace zoltary {
@@ -10,7 +12,7 @@ namespace zoltary {
 class BytePacket;
 class ConnectionManager;
 
-class LoginService : public Object {
+class LoginService : public IService {
 public:
     static void describeClass(ClassBuilder<LoginService>& type);
 
@@ -23,9 +25,15 @@ public:
     Link<BytePacket> facebookLoginPacket;
 
 private:
+    struct Request {
+        Link<BytePacket> packet;
+        std::string username;
+        std::string password;
+    };
+
     void sendWaiting();
 
-    Link<BytePacket> waiting_;
+    std::optional<Request> waiting_;
 };
 
 } // namespace zoltary

@@ -20,7 +20,7 @@ public:
 
 private:
     SoundController();
-    void applyVolume();
+    double volume() const { return isOn_ ? BASE_VOLUME : 0; }
 
     bool isOn_;
     std::shared_ptr<SoundChannel> channel_;

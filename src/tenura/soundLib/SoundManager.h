@@ -8,7 +8,7 @@
 
 namespace zoltary {
 
-/// Plays the short effects by id. First used once the asset libraries are loaded.
+/// Plays the short effects by id.
 class SoundManager : public Object {
 public:
     static constexpr std::string_view CLICK = "click";
@@ -42,8 +42,11 @@ private:
     SoundManager();
     ~SoundManager() override;
 
+    /// Decodes the sound at its first use. Absent while no asset library holds it.
+    Effect* load(std::string_view id);
+
     bool isOn_;
-    std::map<std::string_view, std::unique_ptr<Effect>> effects_;
+    std::map<std::string, std::unique_ptr<Effect>, std::less<>> effects_;
 };
 
 } // namespace zoltary

@@ -15,6 +15,12 @@ public:
     /// Replaces a record of the same id.
     void addUser(std::shared_ptr<UserData> user);
     std::shared_ptr<UserData> getUserById(int32_t id) const;
+    /// The same, but the local user is myUserData even before that record has joined the others.
+    std::shared_ptr<UserData> findUser(int32_t id) const {
+        return isLocalUser(id) ? myUserData : getUserById(id);
+    }
+    /// As findUser(), with a new record for a user who is not known. The record is among the others
+    /// afterwards.
     std::shared_ptr<UserData> getOrAddUser(int32_t id);
 
     bool isLocalUser(int32_t id) const { return myUserData && myUserData->userId == id; }
