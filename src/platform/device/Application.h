@@ -5,6 +5,8 @@
 
 namespace zoltary {
 
+class EventLoop;
+
 /// The process and its event loop, which drives the clock. There is one, made before anything else of the
 /// platform is used. It opens no window.
 class Application : public EventSource {
@@ -15,7 +17,7 @@ public:
     /// Throws Error while there is none.
     static Application& instance();
 
-    /// Puts the options into Settings::instance() and Device::instance().
+    /// Puts the options into Settings::instance() and Device::instance(). Throws Error with no display.
     explicit Application(const LaunchOptions& options = {});
     ~Application() override;
 
@@ -27,6 +29,9 @@ public:
     void processEvents();
     /// Runs the loop until the condition holds; false when that much real time passed first.
     bool waitUntil(const std::function<bool()>& condition, double timeoutMilliseconds = 10'000);
+    /// The same for an answer of the system that the caller cannot go on without: the clock and the input are
+    /// held back meanwhile, so none of the client's code runs inside the call.
+    bool blockUntil(const std::function<bool()>& condition, double timeoutMilliseconds);
 
     /// Where the files shipped with the client are: at first, the folder of the executable.
     const std::string& applicationFolder() const { return applicationFolder_; }
@@ -38,9 +43,10 @@ public:
     std::string dataFolder() const;
 
 private:
-    struct Loop;
+    void announceExit();
 
-    std::unique_ptr<Loop> loop_;
+    std::unique_ptr<EventLoop> loop_;
+    bool exitAnnounced_ = false;
     std::string applicationFolder_;
     std::string dataFolder_;
 };

@@ -18,19 +18,27 @@ struct Settings {
     /// Scheme and host, with no slash at the end.
     std::string webServerBaseUrl = "http://127.0.0.1:8080";
 
-    /// The social network's full site and its site for phones, each as scheme and host.
+    /// The social network's full site, its site for phones and its site for applications, each as scheme and host.
     std::string facebookHost = "https://www.facebook.com";
     std::string facebookMobileHost = "https://m.facebook.com";
+    std::string facebookCanvasHost = "https://apps.facebook.com";
     std::string facebookAppId;
 
+    /// In its scrambled form.
     std::string storeKey;
     /// Purchases succeed without payment, with receipts that are marked as test receipts.
     bool sandboxStore = false;
+    /// What the debugging purchase sends in place of a receipt and its signature.
+    std::string testReceipt;
+    std::string testReceiptSignature;
 
     std::string adUnitAndroid;
     std::string adUnitIos;
     std::string interstitialUnitAndroid;
     std::string interstitialUnitIos;
+
+    /// The version of the resources that the client asks for.
+    std::string version = "0";
 };
 
 } // namespace zoltary

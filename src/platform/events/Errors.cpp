@@ -9,8 +9,11 @@ namespace zoltary {
 namespace {
 
 std::function<void(const std::exception&)> uncaughtErrorHandler;
+std::function<void(const std::exception&)> uncaughtErrorWatcher;
 
 void handleUncaught(const std::exception& error) {
+    if (uncaughtErrorWatcher)
+        uncaughtErrorWatcher(error);
     if (!uncaughtErrorHandler)
         return logError(error.what());
     try {
@@ -24,6 +27,10 @@ void handleUncaught(const std::exception& error) {
 
 void setUncaughtErrorHandler(std::function<void(const std::exception&)> handler) {
     uncaughtErrorHandler = std::move(handler);
+}
+
+void setUncaughtErrorWatcher(std::function<void(const std::exception&)> watcher) {
+    uncaughtErrorWatcher = std::move(watcher);
 }
 
 void runGuarded(const std::function<void()>& entry) {

@@ -23,6 +23,9 @@ private:
 /// Replaces the default handler, which writes the error to standard error.
 void setUncaughtErrorHandler(std::function<void(const std::exception&)> handler);
 
+/// Sees every uncaught error before the handler does, whichever handler is set.
+void setUncaughtErrorWatcher(std::function<void(const std::exception&)> watcher);
+
 /// Runs one entry from the platform (a frame, a timer, a socket, an input). What it throws goes to the
 /// uncaught-error handler and no further.
 void runGuarded(const std::function<void()>& entry);

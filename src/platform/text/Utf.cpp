@@ -1,5 +1,6 @@
 #include "platform/text/Utf.h"
 
+#include <QList>
 #include <QString>
 
 #include <algorithm>

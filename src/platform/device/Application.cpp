@@ -1,0 +1,95 @@
+#include "platform/device/Application.h"
+
+#include "platform/device/EventLoop.h"
+#include "platform/events/Errors.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace zoltary {
+namespace {
+
+Application* current = nullptr;
+
+bool hasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+Application& Application::instance() {
+    if (!current)
+        throw Error("There is no Application");
+    return *current;
+}
+
+Application::Application(const LaunchOptions& options) {
+    if (!hasDisplay())
+        throw Error("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+
+    Settings::instance() = options.settings;
+    if (options.screen) {
+        Device::instance().platform = Device::Platform::Android;
+        Device::instance().screen = *options.screen;
+    }
+
+    // The web view draws with a context of its own into the window's.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCoreApplication::setApplicationName("zoltary");
+    loop_ = std::make_unique<EventLoop>();
+
+    applicationFolder_ = QCoreApplication::applicationDirPath().toStdString();
+    const QDir data(options.dataFolder.empty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                               : QString::fromStdString(options.dataFolder));
+    dataFolder_ = data.absolutePath().toStdString();
+    current = this;
+}
+
+Application::~Application() {
+    announceExit();
+    loop_.reset();
+    current = nullptr;
+}
+
+int Application::run() {
+    const int status = loop_->run();
+    announceExit();
+    return status;
+}
+
+void Application::quit() { loop_->quit(); }
+
+void Application::processEvents() { loop_->processEvents(); }
+
+bool Application::waitUntil(const std::function<bool()>& condition, double timeoutMilliseconds) {
+    return loop_->waitUntil(condition, timeoutMilliseconds, QEventLoop::AllEvents);
+}
+
+bool Application::blockUntil(const std::function<bool()>& condition, double timeoutMilliseconds) {
+    loop_->holdClock(true);
+    const bool met = loop_->waitUntil(condition, timeoutMilliseconds, QEventLoop::ExcludeUserInputEvents);
+    loop_->holdClock(false);
+    return met;
+}
+
+std::string Application::applicationFile(std::string_view relativePath) const {
+    const QString path = QString::fromStdString(std::string(relativePath.substr(0, relativePath.find('?'))));
+    QStringList steps = QDir::cleanPath(path).split('/', Qt::SkipEmptyParts);
+    steps.removeAll("..");
+    return applicationFolder_ + "/" + steps.join('/').toStdString();
+}
+
+std::string Application::dataFolder() const {
+    const QString folder = QString::fromStdString(dataFolder_);
+    if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return dataFolder_;
+}
+
+void Application::announceExit() {
+    if (!std::exchange(exitAnnounced_, true))
+        runGuarded([this] { dispatchEvent(EXITING); });
+}
+
+} // namespace zoltary
