@@ -23,7 +23,7 @@ function(zoltary_tests name)
     zoltary_sources(sources ${name})
     add_executable(${name}-tests ${sources})
     target_include_directories(${name}-tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${name}-tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name}-tests PRIVATE zoltary_test_support ${ARGN} GTest::gmock GTest::gtest_main)
     target_precompile_headers(${name}-tests PRIVATE ${ZOLTARY_STANDARD_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
     gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${name}.
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR} PROPERTIES TIMEOUT 300)

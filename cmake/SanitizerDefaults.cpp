@@ -1,0 +1,34 @@
+// Linked into every sanitized program, so that it behaves alike under CTest and when started by hand.
+
+extern "C" {
+
+const char* __asan_default_options() {
+    // The system's libraries are not instrumented, and some of them free with another size than they
+    // allocate.
+    return "detect_leaks=1:new_delete_type_mismatch=0:alloc_dealloc_mismatch=0";
+}
+
+const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+
+const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+// A leak is excused when one of these is anywhere in its stack. Qt's core, GUI and widget libraries and GLib
+// must stay off the list: all of our code runs beneath them.
+const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n"
+           "leak:libQt6WebEngineCore\n"
+           "leak:libnss3\n"
+           "leak:libnspr4\n"
+           "leak:_dri.so\n"
+           "leak:libGLX_mesa\n"
+           "leak:libEGL_mesa\n"
+           "leak:libLLVM\n"
+           "leak:libdbus-1\n"
+           "leak:libasound\n"
+           "leak:libpulse\n";
+}
+}
