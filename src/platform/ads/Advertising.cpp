@@ -14,7 +14,9 @@ Advertising& Advertising::instance() {
     return replacement ? *replacement : device;
 }
 
-void Advertising::setInstance(Advertising* advertising) { replacement = advertising; }
+void Advertising::setInstance(Advertising* advertising) {
+    replacement = advertising;
+}
 
 void Advertising::notify(std::string_view type) {
     callLater(0, {this, [this, type = std::string(type)] { dispatchEvent(type); }});

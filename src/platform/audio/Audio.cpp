@@ -16,6 +16,8 @@ Audio& Audio::instance() {
     return device;
 }
 
-void Audio::setInstance(Audio* audio) { replacement = audio; }
+void Audio::setInstance(Audio* audio) {
+    replacement = audio;
+}
 
 } // namespace zoltary

@@ -39,7 +39,8 @@ public:
     /// From WAV or MP3 data. Never null: what cannot be decoded is reported by its name and stays silent.
     virtual std::shared_ptr<Sound> load(const std::string& name, const Bytes& encoded) = 0;
     /// Streams an MP3 file of the application folder in place of the last one. Null when it cannot start.
-    virtual std::shared_ptr<SoundChannel> stream(const std::string& relativePath, int loops, double volume) = 0;
+    virtual std::shared_ptr<SoundChannel> stream(const std::string& relativePath, int loops,
+                                                 double volume) = 0;
 
     /// Multiplies the volume of everything that plays, now or later.
     double globalVolume() const { return globalVolume_; }

@@ -65,7 +65,8 @@ public:
     }
 
     /// Takes the channel from the voice that had it.
-    static std::shared_ptr<Voice> start(Mixer& mixer, int channel, double volume, std::shared_ptr<void> source) {
+    static std::shared_ptr<Voice> start(Mixer& mixer, int channel, double volume,
+                                        std::shared_ptr<void> source) {
         const auto voice = std::make_shared<Voice>(mixer, channel, volume);
         if (const auto previous = std::exchange(mixer.voices_[channel], voice))
             previous->release();
@@ -121,7 +122,8 @@ std::shared_ptr<Sound> Mixer::load(const std::string& name, const Bytes& encoded
     return std::make_shared<Effect>(*this, samples);
 }
 
-std::shared_ptr<SoundChannel> Mixer::play(const std::shared_ptr<Mix_Chunk>& samples, double offset, int loops, double volume) {
+std::shared_ptr<SoundChannel> Mixer::play(const std::shared_ptr<Mix_Chunk>& samples, double offset, int loops,
+                                          double volume) {
     const int channel = open_ && samples ? Mix_GroupAvailable(-1) : -1;
     const double skipped = std::floor(std::max(0.0, offset) * SAMPLE_RATE / 1000) * FRAME_SIZE;
     if (channel < 0 || skipped >= samples->alen)
@@ -136,10 +138,12 @@ std::shared_ptr<SoundChannel> Mixer::play(const std::shared_ptr<Mix_Chunk>& samp
 }
 
 std::shared_ptr<SoundChannel> Mixer::stream(const std::string& relativePath, int loops, double volume) {
-    Mix_Music* music = open_ ? Mix_LoadMUS(Application::instance().applicationFile(relativePath).c_str()) : nullptr;
+    Mix_Music* music =
+        open_ ? Mix_LoadMUS(Application::instance().applicationFile(relativePath).c_str()) : nullptr;
     if (!music)
         return nullptr;
-    const auto voice = Voice::start(*this, MUSIC_CHANNEL, volume, std::shared_ptr<Mix_Music>(music, Mix_FreeMusic));
+    const auto voice =
+        Voice::start(*this, MUSIC_CHANNEL, volume, std::shared_ptr<Mix_Music>(music, Mix_FreeMusic));
     return Mix_PlayMusic(music, std::max(1, loops)) == 0 ? voice : nullptr;
 }
 

@@ -24,7 +24,8 @@ private:
     class Effect;
     class Voice;
 
-    std::shared_ptr<SoundChannel> play(const std::shared_ptr<Mix_Chunk>& samples, double offset, int loops, double volume);
+    std::shared_ptr<SoundChannel> play(const std::shared_ptr<Mix_Chunk>& samples, double offset, int loops,
+                                       double volume);
     void close();
 
     bool open_ = false;

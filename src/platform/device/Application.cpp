@@ -40,8 +40,9 @@ Application::Application(const LaunchOptions& options) {
     loop_ = std::make_unique<EventLoop>();
 
     applicationFolder_ = QCoreApplication::applicationDirPath().toStdString();
-    const QDir data(options.dataFolder.empty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                                               : QString::fromStdString(options.dataFolder));
+    const QDir data(options.dataFolder.empty()
+                        ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                        : QString::fromStdString(options.dataFolder));
     dataFolder_ = data.absolutePath().toStdString();
     current = this;
 }
@@ -58,9 +59,13 @@ int Application::run() {
     return status;
 }
 
-void Application::quit() { loop_->quit(); }
+void Application::quit() {
+    loop_->quit();
+}
 
-void Application::processEvents() { loop_->processEvents(); }
+void Application::processEvents() {
+    loop_->processEvents();
+}
 
 bool Application::waitUntil(const std::function<bool()>& condition, double timeoutMilliseconds) {
     return loop_->waitUntil(condition, timeoutMilliseconds, QEventLoop::AllEvents);

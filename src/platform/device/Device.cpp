@@ -12,9 +12,13 @@ Device& Device::instance() {
     return device;
 }
 
-std::string Device::cpuArchitecture() const { return QSysInfo::currentCpuArchitecture().toStdString(); }
+std::string Device::cpuArchitecture() const {
+    return QSysInfo::currentCpuArchitecture().toStdString();
+}
 
-std::string Device::manufacturer() const { return QSysInfo::productType().toStdString(); }
+std::string Device::manufacturer() const {
+    return QSysInfo::productType().toStdString();
+}
 
 std::string Device::operatingSystem() const {
     return (QSysInfo::prettyProductName() + ", " + QSysInfo::kernelVersion()).toStdString();

@@ -53,7 +53,9 @@ EventLoop::~EventLoop() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-int EventLoop::run() { return quitting_ ? 0 : QApplication::exec(); }
+int EventLoop::run() {
+    return quitting_ ? 0 : QApplication::exec();
+}
 
 void EventLoop::quit() {
     quitting_ = true;

@@ -20,7 +20,8 @@ public:
     int run();
     void quit();
     void processEvents();
-    bool waitUntil(const std::function<bool()>& condition, double timeout, QEventLoop::ProcessEventsFlags flags);
+    bool waitUntil(const std::function<bool()>& condition, double timeout,
+                   QEventLoop::ProcessEventsFlags flags);
     void holdClock(bool held);
 
 private:

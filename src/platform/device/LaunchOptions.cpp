@@ -108,8 +108,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& arguments) {
 
     if (!settings.serverHost.empty() && (settings.serverPort < 1 || settings.serverPort > LAST_PORT))
         throw Error("the setting serverHost needs a serverPort from 1 to 65535");
-    for (std::string* address : {&settings.webServerBaseUrl, &settings.facebookHost, &settings.facebookMobileHost,
-                                 &settings.facebookCanvasHost})
+    for (std::string* address : {&settings.webServerBaseUrl, &settings.facebookHost,
+                                 &settings.facebookMobileHost, &settings.facebookCanvasHost})
         *address = baseAddress(*address);
     return options;
 }

@@ -12,11 +12,17 @@ QRandomGenerator& generator() {
 
 } // namespace
 
-double randomFraction() { return generator().generateDouble(); }
+double randomFraction() {
+    return generator().generateDouble();
+}
 
-int randomBelow(int bound) { return bound > 0 ? generator().bounded(bound) : 0; }
+int randomBelow(int bound) {
+    return bound > 0 ? generator().bounded(bound) : 0;
+}
 
-void seedRandom(uint32_t seed) { generator().seed(seed); }
+void seedRandom(uint32_t seed) {
+    generator().seed(seed);
+}
 
 uint32_t secureRandomBelow(uint32_t bound) {
     // Only the 64-bit form draws again in place of rounding, and so favours no value.

@@ -18,7 +18,8 @@ struct Settings {
     /// Scheme and host, with no slash at the end.
     std::string webServerBaseUrl = "http://127.0.0.1:8080";
 
-    /// The social network's full site, its site for phones and its site for applications, each as scheme and host.
+    /// The social network's full site, its site for phones and its site for applications, each as scheme and
+    /// host.
     std::string facebookHost = "https://www.facebook.com";
     std::string facebookMobileHost = "https://m.facebook.com";
     std::string facebookCanvasHost = "https://apps.facebook.com";

@@ -16,7 +16,9 @@ constexpr qint64 SIZE_LIMIT = 8 * 1024 * 1024;
 constexpr int REDIRECT_LIMIT = 8;
 constexpr char NOT_HTTP[] = "Only HTTP and HTTPS addresses are fetched";
 
-bool isHttp(const QUrl& url) { return url.isValid() && (url.scheme() == "http" || url.scheme() == "https"); }
+bool isHttp(const QUrl& url) {
+    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https");
+}
 
 QNetworkAccessManager& accessManager() {
     static QPointer<QNetworkAccessManager> manager;
@@ -87,7 +89,8 @@ void startHttpDownload(const std::string& url, std::function<void(Network::Downl
     QNetworkRequest request{QUrl(QString::fromStdString(url))};
     if (!isHttp(request.url()))
         return done({.failure = NOT_HTTP});
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(REDIRECT_LIMIT);
     new HttpDownload(accessManager().get(request), std::move(done));
 }

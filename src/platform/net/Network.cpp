@@ -8,7 +8,8 @@ namespace {
 
 class DeviceNetwork : public Network {
 public:
-    std::unique_ptr<Connection> connect(const std::string& host, int port, Connection::Observer& observer) override {
+    std::unique_ptr<Connection> connect(const std::string& host, int port,
+                                        Connection::Observer& observer) override {
         return openTcpConnection(host, port, observer);
     }
 
@@ -26,6 +27,8 @@ Network& Network::instance() {
     return replacement ? *replacement : device;
 }
 
-void Network::setInstance(Network* network) { replacement = network; }
+void Network::setInstance(Network* network) {
+    replacement = network;
+}
 
 } // namespace zoltary

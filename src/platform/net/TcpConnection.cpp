@@ -58,7 +58,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<Connection> openTcpConnection(const std::string& host, int port, Connection::Observer& observer) {
+std::unique_ptr<Connection> openTcpConnection(const std::string& host, int port,
+                                              Connection::Observer& observer) {
     return std::make_unique<TcpConnection>(host, port, observer);
 }
 

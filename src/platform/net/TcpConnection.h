@@ -4,6 +4,7 @@
 
 namespace zoltary {
 
-std::unique_ptr<Connection> openTcpConnection(const std::string& host, int port, Connection::Observer& observer);
+std::unique_ptr<Connection> openTcpConnection(const std::string& host, int port,
+                                              Connection::Observer& observer);
 
 } // namespace zoltary

@@ -10,9 +10,9 @@
 namespace zoltary {
 namespace {
 
-/// The data folder tells where a credential went: NAME.sealed holds it, or NAME.keyring names its entry in the
-/// keyring. So a keyring that is away for now is not mistaken for an empty one, and two data folders never
-/// share an entry.
+/// The data folder tells where a credential went: NAME.sealed holds it, or NAME.keyring names its entry in
+/// the keyring. So a keyring that is away for now is not mistaken for an empty one, and two data folders
+/// never share an entry.
 class DeviceCredentialStore : public CredentialStore {
 public:
     Credential read(const std::string& name) override {
@@ -38,7 +38,9 @@ private:
         return writeToKeyring(entry, secret) && writePrivateFile(entryPath(name), toBytes(entry));
     }
 
-    static std::string inDataFolder(const std::string& file) { return Application::instance().dataFolder() + "/" + file; }
+    static std::string inDataFolder(const std::string& file) {
+        return Application::instance().dataFolder() + "/" + file;
+    }
     static std::string sealedPath(const std::string& name) { return inDataFolder(name + ".sealed"); }
     static std::string entryPath(const std::string& name) { return inDataFolder(name + ".keyring"); }
     static std::string keyPath() { return inDataFolder("sealing.key"); }
@@ -53,7 +55,9 @@ CredentialStore& CredentialStore::instance() {
     return replacement ? *replacement : device;
 }
 
-void CredentialStore::setInstance(CredentialStore* store) { replacement = store; }
+void CredentialStore::setInstance(CredentialStore* store) {
+    replacement = store;
+}
 
 bool CredentialStore::write(const std::string& name, const std::string& secret) {
     return read(name).state != Credential::State::Unreadable && store(name, secret);

@@ -12,8 +12,8 @@ struct Credential {
     std::string secret;
 };
 
-/// Protected storage for passwords: the desktop's keyring where there is one, else an encrypted file that only
-/// its owner can read. A call may wait for the keyring. Names are plain words.
+/// Protected storage for passwords: the desktop's keyring where there is one, else an encrypted file that
+/// only its owner can read. A call may wait for the keyring. Names are plain words.
 class CredentialStore {
 public:
     static CredentialStore& instance();

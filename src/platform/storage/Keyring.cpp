@@ -20,7 +20,8 @@ bool hasDesktopBus() {
 
 /// A job deletes itself when it ends, which may be after the waiting has been given up.
 template <class Job>
-QKeychain::Error runJob(Job* job, const std::string& entry, const std::function<void()>& onEnd = [] {}) {
+QKeychain::Error runJob(
+    Job* job, const std::string& entry, const std::function<void()>& onEnd = [] {}) {
     std::optional<QKeychain::Error> outcome;
     const QObject receiver;
     QObject::connect(job, &QKeychain::Job::finished, &receiver, [&] {

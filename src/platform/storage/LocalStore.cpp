@@ -15,10 +15,12 @@ constexpr int MOST_DAMAGED_FILES = 1000;
 
 } // namespace
 
-LocalStore::LocalStore(const std::string& name) : path_(Application::instance().dataFolder() + "/" + name + ".json") {
+LocalStore::LocalStore(const std::string& name)
+    : path_(Application::instance().dataFolder() + "/" + name + ".json") {
     if (mayExist(path_) && !load())
         writable_ = setAside();
-    Application::instance().addEventListener(Application::EXITING, {this, &LocalStore::flushPending}, EXIT_PRIORITY);
+    Application::instance().addEventListener(Application::EXITING, {this, &LocalStore::flushPending},
+                                             EXIT_PRIORITY);
 }
 
 void LocalStore::set(std::string_view key, Json value) {
@@ -47,7 +49,8 @@ bool LocalStore::setAside() const {
         if (mayExist(aside))
             continue;
         const bool moved = QFile::rename(QString::fromStdString(path_), QString::fromStdString(aside));
-        logError(path_ + " cannot be read" + (moved ? " and is kept as " + aside : "") + "; using the defaults");
+        logError(path_ + " cannot be read" + (moved ? " and is kept as " + aside : "") +
+                 "; using the defaults");
         return moved;
     }
     return false;

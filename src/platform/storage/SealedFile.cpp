@@ -44,8 +44,8 @@ bool writeSealedFile(const std::string& path, const std::string& keyPath, const 
         return false;
     Bytes sealed(OVERHEAD + secret.size());
     randombytes_buf(sealed.data(), NONCE_SIZE);
-    crypto_secretbox_easy(sealed.data() + NONCE_SIZE, reinterpret_cast<const uint8_t*>(secret.data()), secret.size(),
-                          sealed.data(), key->data());
+    crypto_secretbox_easy(sealed.data() + NONCE_SIZE, reinterpret_cast<const uint8_t*>(secret.data()),
+                          secret.size(), sealed.data(), key->data());
     return writePrivateFile(path, sealed);
 }
 

@@ -18,15 +18,25 @@ InAppStore& InAppStore::instance() {
     return device;
 }
 
-void InAppStore::setInstance(InAppStore* store) { replacement = store; }
+void InAppStore::setInstance(InAppStore* store) {
+    replacement = store;
+}
 
-void InAppStore::initialize(const std::string&) { notify(StoreEvent::PURCHASES_DISABLED); }
+void InAppStore::initialize(const std::string&) {
+    notify(StoreEvent::PURCHASES_DISABLED);
+}
 
-void InAppStore::buy(const std::string&) { notify(StoreEvent::PURCHASE_FAILED, R"({"reason":"This device has no store"})"); }
+void InAppStore::buy(const std::string&) {
+    notify(StoreEvent::PURCHASE_FAILED, R"({"reason":"This device has no store"})");
+}
 
-void InAppStore::requestProductDetails(const std::vector<std::string>&) { notify(StoreEvent::PRODUCT_DETAILS, R"({"details":{}})"); }
+void InAppStore::requestProductDetails(const std::vector<std::string>&) {
+    notify(StoreEvent::PRODUCT_DETAILS, R"({"details":{}})");
+}
 
-void InAppStore::restorePurchases() { notify(StoreEvent::PURCHASES_RESTORED, R"({"purchases":[]})"); }
+void InAppStore::restorePurchases() {
+    notify(StoreEvent::PURCHASES_RESTORED, R"({"purchases":[]})");
+}
 
 void InAppStore::consume(const std::string&, const std::string&) {}
 

@@ -5,11 +5,15 @@
 namespace zoltary {
 namespace {
 
-std::string uniqueText() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); }
+std::string uniqueText() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+}
 
 } // namespace
 
-void SandboxStore::initialize(const std::string&) { notify(StoreEvent::PURCHASES_ENABLED); }
+void SandboxStore::initialize(const std::string&) {
+    notify(StoreEvent::PURCHASES_ENABLED);
+}
 
 void SandboxStore::buy(const std::string& productId) {
     const Json purchase = Json::Members{{"orderId", "TEST-" + uniqueText()},
@@ -18,7 +22,8 @@ void SandboxStore::buy(const std::string& productId) {
                                         {"testReceipt", true}};
     const Json receipt = Json::Members{{"signedData", purchase.toString()}, {"signature", SIGNATURE}};
     unconsumed_.push_back(receipt);
-    notify(StoreEvent::PURCHASE_SUCCEEDED, Json(Json::Members{{"productId", productId}, {"receipt", receipt}}).toString());
+    notify(StoreEvent::PURCHASE_SUCCEEDED,
+           Json(Json::Members{{"productId", productId}, {"receipt", receipt}}).toString());
 }
 
 void SandboxStore::restorePurchases() {

@@ -16,6 +16,8 @@ Browser& Browser::instance() {
     return device;
 }
 
-void Browser::setInstance(Browser* browser) { replacement = browser; }
+void Browser::setInstance(Browser* browser) {
+    replacement = browser;
+}
 
 } // namespace zoltary

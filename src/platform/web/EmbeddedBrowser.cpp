@@ -20,7 +20,9 @@ QPointer<QWidget> currentHost;
 QTransform currentMapping;
 EmbeddedBrowser* runningBrowser = nullptr;
 
-bool isWebPage(const QUrl& url) { return url.scheme() == "http" || url.scheme() == "https"; }
+bool isWebPage(const QUrl& url) {
+    return url.scheme() == "http" || url.scheme() == "https";
+}
 
 class Page : public QWebEnginePage {
 public:
@@ -32,11 +34,13 @@ private:
     }
 
     // Qt would log these with the page's address, which may hold an access token.
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
+                                  const QString&) override {}
 };
 
 void configureEngine() {
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-logging --log-level=3 " + qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            "--disable-logging --log-level=3 " + qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
     // The engine refuses to start its sandbox as root.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -65,9 +69,11 @@ EmbeddedBrowser::EmbeddedBrowser() {
         if (isWebPage(url))
             onLocation(url.toEncoded().toStdString());
     });
-    QObject::connect(page_, &QWebEnginePage::loadingChanged, [this](const QWebEngineLoadingInfo& info) { reportProgress(info); });
+    QObject::connect(page_, &QWebEnginePage::loadingChanged,
+                     [this](const QWebEngineLoadingInfo& info) { reportProgress(info); });
 
-    Application::instance().addEventListener(Application::EXITING, {this, &EmbeddedBrowser::shutDown}, EXIT_PRIORITY);
+    Application::instance().addEventListener(Application::EXITING, {this, &EmbeddedBrowser::shutDown},
+                                             EXIT_PRIORITY);
     runningBrowser = this;
 }
 
@@ -91,7 +97,8 @@ void EmbeddedBrowser::place(const Rect& viewPort, bool shown) {
 }
 
 void EmbeddedBrowser::fitIntoHost() {
-    const QRect area = currentMapping.mapRect(QRectF(viewPort_.x, viewPort_.y, viewPort_.width, viewPort_.height)).toRect();
+    const QRect area =
+        currentMapping.mapRect(QRectF(viewPort_.x, viewPort_.y, viewPort_.width, viewPort_.height)).toRect();
     if (!shown_ || area.isEmpty() || !currentHost || !page_) {
         if (view_ && view_->isVisible() && currentHost)
             currentHost->setFocus();

@@ -46,7 +46,9 @@ void WebView::listenToBrowser() {
     Browser& browser = Browser::instance();
     browser.onLocation = [later](const std::string& location) { later(LocationChangeEvent(location)); };
     browser.onLoaded = [later] { later(Event(Event::COMPLETE)); };
-    browser.onFailure = [later](const std::string& reason, int code) { later(ErrorEvent(ErrorEvent::ERROR, reason, code)); };
+    browser.onFailure = [later](const std::string& reason, int code) {
+        later(ErrorEvent(ErrorEvent::ERROR, reason, code));
+    };
 }
 
 void WebView::place() const {

@@ -11,16 +11,17 @@ class LocationChangeEvent : public Event {
 public:
     static constexpr std::string_view LOCATION_CHANGE = "locationChange";
 
-    explicit LocationChangeEvent(std::string location) : Event(LOCATION_CHANGE), location(std::move(location)) {}
+    explicit LocationChangeEvent(std::string location)
+        : Event(LOCATION_CHANGE), location(std::move(location)) {}
 
     /// The whole address, percent-encoded. It may hold an access token: never log it.
     std::string location;
 };
 
 /// The device's browser, shown above everything else while it is attached; it loads pages either way, over
-/// HTTP and HTTPS only. Sends LocationChangeEvent, Event::COMPLETE when a page has loaded and an ErrorEvent of
-/// type ErrorEvent::ERROR when one has not: later, through the clock, and not after stop() or the next load.
-/// It costs nothing before its first load.
+/// HTTP and HTTPS only. Sends LocationChangeEvent, Event::COMPLETE when a page has loaded and an ErrorEvent
+/// of type ErrorEvent::ERROR when one has not: later, through the clock, and not after stop() or the next
+/// load. It costs nothing before its first load.
 class WebView : public EventSource {
 public:
     void loadUrl(const std::string& url);
