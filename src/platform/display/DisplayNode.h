@@ -139,6 +139,9 @@ private:
     bool cacheAsBitmap_ = false;
     bool mouseEnabled_ = true;
     bool onStage_ = false;
+    /// REMOVED, or REMOVED_FROM_STAGE, is being delivered.
+    bool leaving_ = false;
+    bool departing_ = false;
     /// Something in this node or below it was touched since the last painting.
     bool changed_ = true;
     bool contentChanged_ = true;

@@ -8,6 +8,7 @@ namespace zoltary {
 class BitmapData;
 class PointerTracker;
 class Surface;
+class TextEditor;
 
 /// The root of the displayed tree; its coordinates are screen pixels. It knows no window and paints only
 /// when asked to. Frames come from Clock::ENTER_FRAME.
@@ -70,6 +71,8 @@ private:
 
     Stage();
     void wakeOutput();
+    /// Of the focused field, if it has one.
+    TextEditor* editor() const;
 
     Size size_;
     double pixelRatio_ = 1;

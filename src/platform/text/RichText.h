@@ -35,10 +35,10 @@ struct RichParagraph {
     std::string text() const;
 };
 
-/// Reads <TextFlow>, <div>, <p>, <span>, <a>, <b>, <i>, <u> and <br/> with the attributes color, fontSize,
-/// fontWeight, fontStyle, textDecoration, textAlign, textIndent, paragraphStartIndent, paragraphEndIndent,
-/// paragraphSpaceBefore, paragraphSpaceAfter and lineHeight. Other elements give just their text, and nothing
-/// is ever loaded. What is not well-formed comes back as plain text.
+/// Reads <TextFlow>, <div>, <p>, <span>, <a>, <font>, <b>, <i>, <u> and <br/> with the attributes color,
+/// size, fontSize, fontWeight, fontStyle, textDecoration, textAlign, textIndent, paragraphStartIndent,
+/// paragraphEndIndent, paragraphSpaceBefore, paragraphSpaceAfter and lineHeight. Other elements give just
+/// their text, and nothing is ever loaded. What is not well-formed comes back as plain text.
 std::vector<RichParagraph> importRichText(const std::string& markup);
 
 } // namespace zoltary

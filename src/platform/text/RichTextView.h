@@ -45,10 +45,13 @@ private:
         std::string link;
         int begin;
         int end;
+        uint32_t color;
     };
 
     const LinkArea* linkAt(Point global) const;
     void hover(const LinkArea* link);
+    void press(const PointerEvent& event);
+    void release(const PointerEvent& event);
 
     TextFormat format_;
     std::vector<RichParagraph> paragraphs_;
@@ -56,7 +59,7 @@ private:
     std::vector<LinkArea> links_;
     const LinkArea* hovered_ = nullptr;
     std::optional<std::string> pressed_;
-    double composedWidth_ = 0;
+    Point pressPoint_;
 };
 
 } // namespace zoltary

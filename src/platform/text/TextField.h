@@ -103,6 +103,7 @@ protected:
     void paintContent(Canvas& canvas) const override;
 
 private:
+    friend class PointerTracker;
     friend class Stage;
     friend class TextEditor;
 
