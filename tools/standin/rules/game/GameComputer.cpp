@@ -6,7 +6,7 @@ namespace standin {
 
 namespace {
 
-// Keeps a computer player from pestering anybody with the same offer.
+// Keeps a computer player from pestering a person with the same offer.
 constexpr int32_t ROUNDS_BETWEEN_OFFERS = 6;
 
 } // namespace
@@ -58,11 +58,11 @@ bool Game::bargainAsComputer(Player& player) {
     if (const auto scripted = script_.offers.extract(player.id))
         offer = scripted.mapped();
     else if (round_ >= player.nextOfferRound)
-        offer = strategy::offerToMake(board_, player);
+        offer = strategy::offerToMake(board_, player, players_);
     if (!offer)
         return false;
 
-    player.nextOfferRound = round_ + ROUNDS_BETWEEN_OFFERS;
+    player.nextOfferRound = round_ + (this->player(offer->partner).isComputer ? 1 : ROUNDS_BETWEEN_OFFERS);
     proposeExchange(player.id, offer->partner, offer->moneyWanted, offer->moneyOffered, offer->fieldsWanted,
                     offer->fieldsOffered);
     return true;

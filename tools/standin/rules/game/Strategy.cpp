@@ -32,6 +32,18 @@ int64_t valueOfFields(const Board& board, UserId player) {
     return value;
 }
 
+// Pays with money, or for a last city with the last city of one of its owner's groups.
+Offer offerFor(const Board& board, UserId player, int32_t wanted) {
+    const UserId owner = board[wanted].owner;
+    const int32_t price = siteAt(wanted).price;
+    if (!lacksOnly(board, player, wanted))
+        return {player, owner, 0, price * 3 / 2, {wanted}};
+    for (int32_t own : board.fieldsOf(player))
+        if (siteAt(own).group != siteAt(wanted).group && lacksOnly(board, owner, own))
+            return {player, owner, 0, std::max(3 * (price - siteAt(own).price), 0), {wanted}, {own}};
+    return {player, owner, 0, 3 * price, {wanted}};
+}
+
 } // namespace
 
 bool buys(const Board& board, const Player& player) {
@@ -76,21 +88,19 @@ int32_t fieldToCashIn(const Board& board, const Player& player) {
     });
 }
 
-// He asks for the last city of a group, and gives either the last city of one of the owner's groups or money.
-std::optional<Offer> offerToMake(const Board& board, const Player& player) {
+// A person is asked only for the last city of a group; a computer player for whatever he would part with.
+std::optional<Offer> offerToMake(const Board& board, const Player& player,
+                                 const std::vector<Player>& players) {
     for (int32_t wanted : fieldsForSale()) {
-        const UserId owner = board[wanted].owner;
-        if (owner == NOBODY || !lacksOnly(board, player.id, wanted))
+        const auto owner = std::ranges::find(players, board[wanted].owner, &Player::id);
+        if (owner == players.end() || owner->id == player.id || siteAt(wanted).kind != Kind::City ||
+            board.countInGroup(NOBODY, wanted) > 0 ||
+            board.countInGroup(player.id, wanted) < board.countInGroup(owner->id, wanted))
             continue;
 
-        Offer offer{player.id, owner, 0, 3 * siteAt(wanted).price, {wanted}};
-        for (int32_t own : board.fieldsOf(player.id)) {
-            if (siteAt(own).group != siteAt(wanted).group && lacksOnly(board, owner, own)) {
-                offer.fieldsOffered = {own};
-                offer.moneyOffered = std::max(2 * (siteAt(wanted).price - siteAt(own).price), 0);
-            }
-        }
-        if (canSpare(player, offer.moneyOffered))
+        const Offer offer = offerFor(board, player.id, wanted);
+        if (canSpare(player, offer.moneyOffered) &&
+            (owner->isComputer ? acceptsExchange(board, *owner, offer) : lacksOnly(board, player.id, wanted)))
             return offer;
     }
     return std::nullopt;

@@ -20,7 +20,8 @@ std::optional<int32_t> fieldToBuyBack(const Board& board, const Player& player);
 // The field to sell a building of, or to mortgage. The player must have assets.
 int32_t fieldToCashIn(const Board& board, const Player& player);
 
-std::optional<Offer> offerToMake(const Board& board, const Player& player);
+std::optional<Offer> offerToMake(const Board& board, const Player& player,
+                                 const std::vector<Player>& players);
 bool acceptsExchange(const Board& board, const Player& partner, const Offer& offer);
 bool acceptsDraw(int64_t ownWorth, int64_t rivalWorth);
 
