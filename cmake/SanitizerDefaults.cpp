@@ -31,4 +31,9 @@ const char* __lsan_default_suppressions() {
            "leak:libasound\n"
            "leak:libpulse\n";
 }
+
+// The OpenGL driver stays loaded: once it is gone, what it keeps looks leaked, and by nobody with a name.
+int dlclose(void*) {
+    return 0;
+}
 }
