@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/Geometry.h"
 #include "platform/events/Link.h"
 
 namespace zoltary {
@@ -9,6 +10,7 @@ class Stage;
 struct DefaultDimension {
     /// The side of the square that every scene is laid out in, and the screen's height, in design units.
     static constexpr double DESIGN_SIZE = 760;
+    static constexpr Rect SQUARE{0, 0, DESIGN_SIZE, DESIGN_SIZE};
 
     static inline Link<Stage> stage;
 

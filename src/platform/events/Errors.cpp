@@ -9,6 +9,7 @@ namespace zoltary {
 namespace {
 
 std::function<void(const std::exception&)> uncaughtErrorHandler;
+std::function<void(std::string_view)> debugWatcher;
 std::function<void(const std::exception&)> uncaughtErrorWatcher;
 
 void handleUncaught(const std::exception& error) {
@@ -47,7 +48,13 @@ void logError(std::string_view line) {
     std::fprintf(stderr, "zoltary: %.*s\n", static_cast<int>(line.size()), line.data());
 }
 
+void setDebugWatcher(std::function<void(std::string_view)> watcher) {
+    debugWatcher = std::move(watcher);
+}
+
 void logDebug(std::string_view line) {
+    if (debugWatcher)
+        debugWatcher(line);
     if (std::getenv("ZOLTARY_DEBUG"))
         logError(line);
 }

@@ -35,6 +35,8 @@ void logError(std::string_view line);
 
 /// A line for developers, written only while the environment holds ZOLTARY_DEBUG.
 void logDebug(std::string_view line);
+/// Sees every line for developers, written or not.
+void setDebugWatcher(std::function<void(std::string_view)> watcher);
 
 /// "Field" for zoltary::Field and for a pointer to it.
 std::string simpleTypeName(const std::type_info& type);
