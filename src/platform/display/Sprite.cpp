@@ -94,11 +94,14 @@ void Sprite::announceDeparture(DisplayNode& node) {
     if (!node.onStage_)
         return;
     if (!std::exchange(node.departing_, true)) {
+        const Sprite* parent = node.parent_;
         if (Stage::instance().focus() == &node)
             runGuarded([] { Stage::instance().setFocus(nullptr); });
         // A listener that throws must not leave the branch half on the stage.
         runGuarded([&] { node.dispatchEvent(REMOVED_FROM_STAGE); });
         node.departing_ = false;
+        if (node.parent_ != parent)
+            return;
     }
     node.onStage_ = false;
     const auto below = node.childNodes();

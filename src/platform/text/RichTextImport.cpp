@@ -10,6 +10,17 @@
 namespace zoltary {
 namespace {
 
+/// Given as "150%", as a multiple such as "1.5", or in units such as "18".
+std::optional<double> lineHeightOf(const MarkupTag& tag, double fontSize) {
+    constexpr double LARGEST_MULTIPLE = 4;
+    const double height = tag.number("lineheight").value_or(0);
+    if (height <= 0)
+        return {};
+    if (tag.text("lineheight")->endsWith('%'))
+        return height / 100;
+    return height <= LARGEST_MULTIPLE ? height : height / fontSize;
+}
+
 /// What an element hands down to its content.
 struct Scope {
     RichParagraph look;
@@ -22,8 +33,7 @@ struct Scope {
         own.format = look.format.with(tag.format());
         own.spaceBefore = tag.number("paragraphspacebefore").value_or(look.spaceBefore);
         own.spaceAfter = tag.number("paragraphspaceafter").value_or(look.spaceAfter);
-        if (const double height = tag.number("lineheight").value_or(0); height > 0)
-            own.lineHeight = height / (tag.text("lineheight")->endsWith('%') ? 100 : fontSize(own.format));
+        own.lineHeight = lineHeightOf(tag, fontSize(own.format)).value_or(look.lineHeight);
         if (const auto spaces = tag.text("whitespacecollapse"))
             scope.keepsSpaces = *spaces == "preserve";
         if (tag.name == "a")
@@ -34,7 +44,7 @@ struct Scope {
 
 class FlowReader {
 public:
-    /// The element around the markup allows several at its top, and rules out a document type with entities.
+    /// The element around the markup allows several at its top.
     explicit FlowReader(QString markup) {
         markup.remove(QRegularExpression(R"(^\x{FEFF}?\s*<\?xml[^>]*>)"));
         xml_.addData("<div>" + markup.replace("&nbsp;", "&#160;") + "</div>");
@@ -117,7 +127,8 @@ private:
 
 std::vector<RichParagraph> importRichText(const std::string& markup) {
     const QString source = QString::fromStdString(repairUtf8(markup));
-    if (source.contains('<') || source.contains('&')) {
+    // A document type could define entities that name files, or that grow without end.
+    if ((source.contains('<') || source.contains('&')) && !source.contains("<!DOCTYPE")) {
         if (auto paragraphs = FlowReader(source).read())
             return std::move(*paragraphs);
     }

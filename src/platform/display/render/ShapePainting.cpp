@@ -10,13 +10,25 @@
 namespace zoltary {
 namespace {
 
-QPainterPath outline(const Graphics::Shape& shape, const Rect& rect) {
+QPainterPath roundRect(const Rect& rect, double radius) {
     QPainterPath path;
-    if (shape.points.empty()) {
-        const double radius = std::min({shape.radius, rect.width / 2, rect.height / 2});
+    radius = std::min({radius, rect.width / 2, rect.height / 2});
+    if (!rect.isEmpty())
         path.addRoundedRect(toQt(rect), radius, radius);
-        return path;
-    }
+    return path;
+}
+
+/// Filling this keeps the corners that a thin pen would smear.
+QPainterPath frame(const Rect& rect, double radius, double line) {
+    QPainterPath path = roundRect(inflated(rect, line / 2), radius > 0 ? radius + line / 2 : 0);
+    path.addPath(roundRect(inflated(rect, -line / 2), radius - line / 2));
+    return path;
+}
+
+QPainterPath outline(const Graphics::Shape& shape, const Rect& rect) {
+    if (shape.points.empty())
+        return roundRect(rect, shape.radius);
+    QPainterPath path;
     path.moveTo(toQt(shape.points.front()));
     for (const Point& point : shape.points)
         path.lineTo(toQt(point));
@@ -70,13 +82,16 @@ void paintShape(Canvas& canvas, const Graphics::Shape& shape) {
     const QPainterPath path = outline(shape, rect);
     const bool plain = shape.points.empty() && shape.radius <= 0;
     QPainter& painter = canvas.painter();
+    painter.setRenderHint(QPainter::Antialiasing, !plain || !keepsAxes(canvas.matrix()));
     if (shape.fill && !shape.rect.isEmpty()) {
         const QBrush brush = brushOf(canvas, *shape.fill);
         plain ? painter.fillRect(toQt(rect), brush) : painter.fillPath(path, brush);
     }
-    if (line > 0)
-        painter.strokePath(
-            path, QPen(lineColor, line, Qt::SolidLine, Qt::RoundCap, plain ? Qt::MiterJoin : Qt::RoundJoin));
+    if (line > 0 && shape.points.empty())
+        painter.fillPath(frame(rect, shape.radius, line), lineColor);
+    else if (line > 0)
+        painter.strokePath(path, QPen(lineColor, line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setRenderHint(QPainter::Antialiasing);
 }
 
 bool shapeContains(const Graphics::Shape& shape, Point point) {

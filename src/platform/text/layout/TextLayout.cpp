@@ -11,8 +11,8 @@ namespace {
 
 constexpr double UNBOUNDED = 1e5;
 constexpr double TAB_STOP = 36;
-/// Holds the place of a picture, unseen. A line may break on either side of it.
-constexpr QChar PLACEHOLDER(0x2014);
+/// Holds the place of a picture, unseen. It is an ideograph, so a line may break on either side of it.
+constexpr QChar PLACEHOLDER(0x4E00);
 
 /// The part of a paragraph that one span takes, and how high it stands.
 struct Extent {
