@@ -2,10 +2,15 @@
 
 extern "C" {
 
+// GCC 12's leak checker misreads the thread-local storage of libraries that are loaded late, and hangs.
+// The web engine deletes some of its objects with the wrong size.
 const char* __asan_default_options() {
-    // The system's libraries are not instrumented, and some of them free with another size than they
-    // allocate.
-    return "detect_leaks=1:new_delete_type_mismatch=0:alloc_dealloc_mismatch=0";
+    return "intercept_tls_get_addr=0:new_delete_type_mismatch=0";
+}
+
+// What an unloaded graphics driver had allocated would count as leaked, and by nobody with a name.
+int dlclose(void*) {
+    return 0;
 }
 
 const char* __ubsan_default_options() {

@@ -3,6 +3,7 @@
 #include "platform/device/Application.h"
 #include "platform/web/WebViewHost.h"
 
+#include <QLoggingCategory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -39,6 +40,7 @@ private:
 };
 
 void configureEngine() {
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
             "--disable-logging --log-level=3 " + qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
     // The engine refuses to start its sandbox as root.
