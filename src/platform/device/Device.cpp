@@ -29,6 +29,10 @@ std::string Device::runtimeVersion() const {
     return (code + QString(qVersion()).replace('.', ',') + ",0").toStdString();
 }
 
+std::string Device::dayOf(double moment) const {
+    return QDateTime::fromMSecsSinceEpoch(std::llround(moment)).toString("dd.MM.yyyy").toStdString();
+}
+
 std::string Device::timeOfDay(double moment) const {
     return QDateTime::fromMSecsSinceEpoch(std::llround(moment)).toString("HH:mm:ss").toStdString();
 }

@@ -30,6 +30,8 @@ struct Device {
 
     /// As "14:05:09" in the device's time zone. The moment is in milliseconds since the epoch.
     std::string timeOfDay(double moment) const;
+    /// As "07.11.2023", likewise.
+    std::string dayOf(double moment) const;
 
     Platform platform = Platform::Desktop;
     /// The area that no system bar covers.

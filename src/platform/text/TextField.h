@@ -38,8 +38,8 @@ public:
     int length() const;
     /// Both show the text in the default format. The markup is <font color size face>, <b>, <i>, <u>, <br>,
     /// <p align> and entities; other tags are dropped.
-    void setText(const std::string& text);
-    void setHtmlText(const std::string& markup);
+    virtual void setText(const std::string& text);
+    virtual void setHtmlText(const std::string& markup);
 
     /// For text that is set or typed from now on.
     const TextFormat& defaultTextFormat() const { return defaultFormat_; }
