@@ -8,11 +8,6 @@ const char* __asan_default_options() {
     return "intercept_tls_get_addr=0:new_delete_type_mismatch=0";
 }
 
-// What an unloaded graphics driver had allocated would count as leaked, and by nobody with a name.
-int dlclose(void*) {
-    return 0;
-}
-
 const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
