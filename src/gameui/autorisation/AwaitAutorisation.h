@@ -5,7 +5,7 @@
 namespace zoltary {
 
 class Bitmap;
-class TextField;
+class Label;
 
 /// The line at the foot of the login screen while a login is under way. It moves one step a frame.
 class AwaitAutorisation : public UIComponent {
@@ -21,7 +21,7 @@ private:
     void showStep();
 
     std::shared_ptr<Bitmap> icon_;
-    std::shared_ptr<TextField> text_;
+    std::shared_ptr<Label> text_;
     int step_ = 0;
 };
 

@@ -4,9 +4,8 @@
 
 namespace zoltary {
 
-class BgSpriteButton;
+class Label;
 class SpriteButton;
-class TextField;
 
 /// The one modal yes-or-no dialog. A question that is replaced, or taken off its container, runs neither of
 /// its actions.
@@ -27,18 +26,13 @@ public:
 protected:
     void createChildren() override;
     void initialize() override;
-    void layoutChildren() override;
 
 private:
-    void setMessage(const std::string& text);
-    void relabel();
+    std::shared_ptr<SpriteButton> addAnswerButton(const std::string& symbol, std::string_view labelKey);
     void answer(Action action);
     void forgetActions(const Event& removal);
 
-    std::shared_ptr<TextField> message_;
-    std::shared_ptr<SpriteButton> okButton_;
-    std::shared_ptr<SpriteButton> cancelButton_;
-    std::shared_ptr<BgSpriteButton> closeButton_;
+    std::shared_ptr<Label> message_;
     Action callBack_;
     Action cancelCallback_;
 };

@@ -3,6 +3,8 @@
 #include "platform/display/Bitmap.h"
 #include "ui/components/Placement.h"
 
+#include <utility>
+
 namespace zoltary {
 
 void BgProgress::buildStyleSheet() {

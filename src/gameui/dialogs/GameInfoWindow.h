@@ -5,7 +5,7 @@
 namespace zoltary {
 
 class GameData;
-class TextField;
+class Label;
 
 /// The number and the pot of the running game.
 class GameInfoWindow : public UIComponent {
@@ -19,8 +19,8 @@ protected:
     void layoutChildren() override;
 
 private:
-    std::shared_ptr<TextField> gameLine_;
-    std::shared_ptr<TextField> potLine_;
+    std::shared_ptr<Label> gameLine_;
+    std::shared_ptr<Label> potLine_;
 };
 
 } // namespace zoltary

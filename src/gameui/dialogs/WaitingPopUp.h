@@ -5,7 +5,7 @@
 
 namespace zoltary {
 
-class TextField;
+class Label;
 
 /// A box that says that the game waits for somebody. It takes no touches.
 class WaitingPopUp : public UIComponent {
@@ -15,8 +15,7 @@ public:
 
 protected:
     void createChildren() override;
-    void initialize() override;
-    void layoutChildren() override;
+    void initialize() override { show(); }
 
 private:
     static constexpr double TICK = 180;
@@ -24,7 +23,7 @@ private:
 
     void tick();
 
-    std::shared_ptr<TextField> line_;
+    std::shared_ptr<Label> line_;
     Timer timer_{Timer::Mode::Repeating, TICK, {this, &WaitingPopUp::tick}};
     int ticks_ = 0;
     int step_ = 0;

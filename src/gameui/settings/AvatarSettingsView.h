@@ -19,7 +19,6 @@ public:
 protected:
     void createChildren() override;
     void initialize() override;
-    void layoutChildren() override;
 
 private:
     void turn(int32_t step);

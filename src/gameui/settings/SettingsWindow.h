@@ -10,7 +10,6 @@ class BytePacket;
 class CheckBoxWithLabel;
 class ConnectionManager;
 class IconSpriteButton;
-class TextField;
 class UserDataManager;
 
 /// Sound, music, language and the player's avatar. It takes itself off its holder when it is closed.
@@ -32,17 +31,15 @@ protected:
     void layoutChildren() override;
 
 private:
-    std::shared_ptr<IconSpriteButton> addSwitch(std::string_view icon, std::function<void()> flip);
-    void addLanguageButtons();
-    void relabel();
+    std::shared_ptr<IconSpriteButton> addSwitch(const std::string& icon, std::function<void()> flip);
+    void addHeader();
+    void addLanguageButtons(double bottom);
+    void showSwitches();
     void applyAvatarChoice();
 
     Link<UserDataManager> userData_;
-    std::shared_ptr<DisplayNode> icon_;
-    std::shared_ptr<TextField> header_;
     std::shared_ptr<AvatarSettingsView> avatarPicker_;
     std::shared_ptr<CheckBoxWithLabel> isUseAvatar_;
-    std::vector<std::shared_ptr<UIComponent>> languageButtons_;
     std::shared_ptr<IconSpriteButton> musicButton_;
     std::shared_ptr<IconSpriteButton> soundButton_;
 };

@@ -38,7 +38,7 @@ void BaseWebView::noteError(const ErrorEvent& event) {
     onLoadError();
 }
 
-void BaseWebView::onLoadError() {
+void BaseWebView::giveUp() {
     webView_->stop();
     exit();
 }

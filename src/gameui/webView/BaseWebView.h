@@ -27,12 +27,14 @@ protected:
 
     virtual void onLocationChange(const LocationChangeEvent& event);
     /// Ends the flow, since a page that did not load offers the player no way back.
-    virtual void onLoadError();
+    virtual void onLoadError() { giveUp(); }
 
     /// Shows the web view in place of the application.
     virtual void pageLoaded();
     virtual void destroy();
     void exit();
+    /// Ends the flow before its answer has come.
+    void giveUp();
 
     WebView& webView() const { return *webView_; }
     Stage& stage() const { return *stage_; }
@@ -59,7 +61,7 @@ protected:
     void destroy() override;
 
 private:
-    Timer deadline_{Timer::Mode::Once, TIME_LIMIT, {this, [this] { onLoadError(); }}};
+    Timer deadline_{Timer::Mode::Once, TIME_LIMIT, {this, &SilentWebView::giveUp}};
 };
 
 } // namespace zoltary
