@@ -37,6 +37,9 @@ void DisplayNode::change(T& member, T value) {
     markChanged();
 }
 
+// Also used where the bounds are worked out.
+template void DisplayNode::change(double&, double);
+
 void DisplayNode::markChanged() {
     for (DisplayNode* node = this; node && !node->changed_; node = node->parent_) {
         node->changed_ = true;
