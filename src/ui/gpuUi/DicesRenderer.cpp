@@ -78,7 +78,7 @@ void DicesRenderer::buildScene() {
     shadow_->samples = 24;
     shadow_->range = 2;
     shadow_->depthBias = 0.019;
-    shadow_->darkness = 0.45;
+    shadow_->darkness = 0.65;
     const auto ground = make<Mesh>(MeshGeometry::plane(GROUND_SIDE), make<Material>());
     ground->position.y = -DIE_SIDE / 2;
     ground->material->color = GROUND_COLOR;

@@ -76,12 +76,14 @@ float lightShare() { return 1.0; }
 
 void main() {
     const float GLOSS = 50.0;
+    const float GAMMA = 2.2;
     vec3 normal = normalize(worldNormal);
     vec3 halfway = normalize(toLight + normalize(eye - worldPosition));
     float share = lightShare();
     float light = min(ambient + share * diffuse * max(dot(normal, toLight), 0.0), 1.0);
     float highlight = share * specular * pow(max(dot(normal, halfway), 0.0), GLOSS);
-    fragment = vec4(min(surfaceColor() * light + highlight, 1.0), 1.0) * alpha;
+    // Light adds up linearly, while colours are stored for a screen's gamma.
+    fragment = vec4(min(surfaceColor() * pow(light, 1.0 / GAMMA) + highlight, 1.0), 1.0) * alpha;
 })";
 
 inline constexpr char COPY_VERTEX[] = R"(
