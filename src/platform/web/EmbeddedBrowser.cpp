@@ -66,14 +66,6 @@ EmbeddedBrowser::EmbeddedBrowser() {
     // A cache on disk would keep the addresses of the pages.
     profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
 
-    page_ = new Page(profile_);
-    QObject::connect(page_, &QWebEnginePage::urlChanged, [this](const QUrl& url) {
-        if (isWebPage(url))
-            onLocation(url.toEncoded().toStdString());
-    });
-    QObject::connect(page_, &QWebEnginePage::loadingChanged,
-                     [this](const QWebEngineLoadingInfo& info) { reportProgress(info); });
-
     Application::instance().addEventListener(Application::EXITING, {this, &EmbeddedBrowser::shutDown},
                                              EXIT_PRIORITY);
     runningBrowser = this;
@@ -81,10 +73,27 @@ EmbeddedBrowser::EmbeddedBrowser() {
 
 void EmbeddedBrowser::load(const std::string& url) {
     const QUrl address(QString::fromStdString(url));
-    if (page_ && isWebPage(address))
-        page_->load(address);
-    else
-        onFailure("Only HTTP and HTTPS pages are shown", 0);
+    if (!profile_ || !isWebPage(address))
+        return onFailure("Only HTTP and HTTPS pages are shown", 0);
+    replacePage();
+    page_->load(address);
+}
+
+/// A page that is sent elsewhere while it still loads does not report how the second load ends.
+void EmbeddedBrowser::replacePage() {
+    const std::unique_ptr<QWebEnginePage> previous(page_);
+    if (previous)
+        QObject::disconnect(previous.get(), nullptr, profile_, nullptr);
+    page_ = new Page(profile_);
+    QObject::connect(page_, &QWebEnginePage::urlChanged, profile_, [this](const QUrl& url) {
+        if (isWebPage(url))
+            onLocation(url.toEncoded().toStdString());
+    });
+    QObject::connect(page_, &QWebEnginePage::loadingChanged, profile_,
+                     [this](const QWebEngineLoadingInfo& info) { reportProgress(info); });
+    if (view_)
+        view_->setPage(page_);
+    fitIntoHost();
 }
 
 void EmbeddedBrowser::stop() {

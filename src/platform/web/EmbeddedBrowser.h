@@ -26,6 +26,7 @@ public:
     void fitIntoHost();
 
 private:
+    void replacePage();
     void reportProgress(const QWebEngineLoadingInfo& info);
     void shutDown();
 
