@@ -1,0 +1,29 @@
+#include "gameui/gameScene/GamePanels.h"
+
+#include "gameui/gamefield/board/GameFieldLayer.h"
+#include "gameui/gamefield/board/Regions.h"
+#include "gameui/gamefield/controls/ControlPanel.h"
+#include "gameui/gamefield/controls/DuoController.h"
+#include "gameui/gamefield/controls/InfoPanelView.h"
+#include "gameui/gamefield/controls/OtherFunctionsMenu.h"
+#include "gameui/gamefield/controls/TurnInfoView.h"
+#include "gameui/gamefield/controls/TurnTimer.h"
+#include "tenura/core/GameData.h"
+
+namespace zoltary {
+
+void GamePanels::build(UIComponent& view, const GameModels& models) {
+    GameData& game = *models.gameData;
+    GameField& board = *models.gameField;
+
+    regions = view.addComponent(make<Regions>());
+    controlPanelView = view.addComponent(make<ControlPanel>());
+    infoPanelView = view.addComponent(make<InfoPanelView>(game, board));
+    turnInfoView = view.addComponent(make<TurnInfoView>(game));
+    duoChoosePopup = view.addComponent(make<DuoController>());
+    otherFunctionsMenu = view.addComponent(make<OtherFunctionsMenu>());
+    turnTimer = view.addComponent(make<TurnTimer>());
+    gameFieldView = view.addComponent(make<GameFieldLayer>(board, game));
+}
+
+} // namespace zoltary
