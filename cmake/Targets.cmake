@@ -12,6 +12,7 @@ endfunction()
 # The library zoltary_<name>, made of src/<name> and standing on the layer given after it.
 function(zoltary_layer name)
     zoltary_sources(sources ${name})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(zoltary_${name} STATIC ${sources})
     target_include_directories(zoltary_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(zoltary_${name} PUBLIC ${ARGN})

@@ -19,6 +19,8 @@ public:
 
     /// Frames per second while the scene is shown.
     virtual double frameRate() const { return 5; }
+    /// False until the view is whole, which for a view built in stages is later than its initialisation.
+    virtual bool isBuilt() const { return initialized; }
     /// No other scene replaces a final one.
     virtual bool isFinal() const { return false; }
 

@@ -1,0 +1,16 @@
+#include "gameui/GameUiClasses.h"
+
+#include "core/ioc/ClassRegistry.h"
+#include "gameui/connectionError/ConnectionErrorScene.h"
+#include "gameui/preloadScreen/PreloaderScene.h"
+#include "gameui/scenes/ScenesController.h"
+
+namespace zoltary {
+
+void addGameUiClasses(ClassRegistry& registry) {
+    registry.addPackage<ScenesController>("gameui");
+    registry.addPackage<PreloaderScene>("gameui.preloadScreen");
+    registry.addPackage<ConnectionErrorScene>("gameui.connectionError");
+}
+
+} // namespace zoltary

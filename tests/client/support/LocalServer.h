@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/time/Timer.h"
+#include "standin/hosts/WebPages.h"
+#include "standin/rules/Server.h"
+#include "support/FakeBrowser.h"
+#include "support/FakeNetwork.h"
+
+namespace zoltary {
+
+/// The stand-in server and its web pages, in this process and on the client's clock.
+class LocalServer : public Object {
+public:
+    static constexpr int GAME_PORT = 9000;
+    static constexpr std::string_view WEB_URL = "http://standin.test";
+
+    LocalServer(const standin::Options& options, const std::string& presentsFolder);
+
+    FakeNetwork network;
+    /// Follows the pages' redirects and keeps their cookie.
+    FakeBrowser browser;
+    standin::Server server;
+    bool isWebServerUp = true;
+    /// Why the server closed connections, and the error reports that it got.
+    std::vector<std::string> complaints;
+
+private:
+    void accept(const std::shared_ptr<FakePeer>& peer);
+    std::optional<standin::HttpResponse> get(const std::string& url);
+    void browse(const std::string& url);
+
+    standin::WebPages pages_;
+    std::vector<std::shared_ptr<FakePeer>> peers_;
+    std::string cookie_;
+    Timer heartbeat_;
+};
+
+} // namespace zoltary
