@@ -1,6 +1,7 @@
 #include "gameui/GameUiClasses.h"
 
 #include "core/ioc/ClassRegistry.h"
+#include "gameui/autorisation/AutorisationScene.h"
 #include "gameui/connectionError/ConnectionErrorScene.h"
 #include "gameui/preloadScreen/PreloaderScene.h"
 #include "gameui/scenes/ScenesController.h"
@@ -10,6 +11,7 @@ namespace zoltary {
 void addGameUiClasses(ClassRegistry& registry) {
     registry.addPackage<ScenesController>("gameui");
     registry.addPackage<PreloaderScene>("gameui.preloadScreen");
+    registry.addPackage<AutorisationScene>("gameui.autorisation");
     registry.addPackage<ConnectionErrorScene>("gameui.connectionError");
 }
 

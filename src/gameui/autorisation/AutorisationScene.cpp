@@ -8,7 +8,7 @@
 namespace zoltary {
 
 void AutorisationScene::describeClass(ClassBuilder<AutorisationScene>& type) {
-    type.named("gameui.autorisation.AutorisationScene").injected(&AutorisationScene::loginService);
+    type.injected(&AutorisationScene::loginService);
 }
 
 void AutorisationScene::initialize() {
