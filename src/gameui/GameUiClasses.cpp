@@ -3,6 +3,7 @@
 #include "core/ioc/ClassRegistry.h"
 #include "gameui/autorisation/AutorisationScene.h"
 #include "gameui/connectionError/ConnectionErrorScene.h"
+#include "gameui/gameScene/GameScene.h"
 #include "gameui/preloadScreen/PreloaderScene.h"
 #include "gameui/scenes/ScenesController.h"
 
@@ -13,6 +14,7 @@ void addGameUiClasses(ClassRegistry& registry) {
     registry.addPackage<PreloaderScene>("gameui.preloadScreen");
     registry.addPackage<AutorisationScene>("gameui.autorisation");
     registry.addPackage<ConnectionErrorScene>("gameui.connectionError");
+    registry.addPackage<GameScene>("gameui.gameScene");
 }
 
 } // namespace zoltary
