@@ -20,7 +20,9 @@ public:
 
 class AbstractEventBroadcaster : public Object, public IEventBroadcaster {
 public:
-    void broadcastFor(std::string_view scope, const BusEvent& event) override { zoltary::broadcast(scope, event); }
+    void broadcastFor(std::string_view scope, const BusEvent& event) override {
+        zoltary::broadcast(scope, event);
+    }
 
     void broadcast(const BusEvent& event) override {
         for (const std::string& scope : std::vector(scopes_))

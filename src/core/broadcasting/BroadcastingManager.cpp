@@ -13,11 +13,13 @@ void BroadcastingManager::registerScope(std::shared_ptr<EventBroadcaster> broadc
     scopes_.addItem(broadcaster->scope, broadcaster);
 }
 
-void BroadcastingManager::addListener(std::string_view scope, std::string_view type, Handler handler, int priority) {
+void BroadcastingManager::addListener(std::string_view scope, std::string_view type, Handler handler,
+                                      int priority) {
     scopeNamed(scope).addEventListener(type, std::move(handler), priority);
 }
 
-void BroadcastingManager::removeEventListener(std::string_view scope, std::string_view type, const Handler& handler) {
+void BroadcastingManager::removeEventListener(std::string_view scope, std::string_view type,
+                                              const Handler& handler) {
     scopeNamed(scope).removeEventListener(type, handler);
 }
 

@@ -38,8 +38,7 @@ public:
 
     /// A Link, text, number or flag that a "property" element sets.
     template <class Member, class Base>
-        requires(!std::is_function_v<Member>)
-    ClassBuilder& property(std::string name, Member Base::*member) {
+    requires(!std::is_function_v<Member>) ClassBuilder& property(std::string name, Member Base::*member) {
         info_.properties.addItem(std::move(name), [member](Object& owner, const ConfigValue& value) {
             convert(static_cast<T&>(owner).*member, value);
         });

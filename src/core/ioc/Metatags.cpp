@@ -8,8 +8,8 @@ void Inject::executeMethod(const MethodInfo& methodInfo, Object& object, Context
     const std::string* id = methodInfo.tagArgs.getItem(ID);
     Object* found = id ? context.getObjectById(*id) : context.getObjectFor(methodInfo.methodType);
     if (!found) {
-        logDebug("Warning: try to inject " + (id ? *id : simpleTypeName(*methodInfo.methodType.info)) + " to " +
-                 textFormOf(object) + " but injection object was not found");
+        logDebug("Warning: try to inject " + (id ? *id : simpleTypeName(*methodInfo.methodType.info)) +
+                 " to " + textFormOf(object) + " but injection object was not found");
     }
     methodInfo.assign(object, found);
 }

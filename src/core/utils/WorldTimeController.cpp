@@ -6,7 +6,8 @@
 namespace zoltary {
 
 std::string WorldStep::toString() const {
-    return "[WorldStep time=" + toText(time) + " dt=" + toText(dt) + " partOfSecond=" + toText(partOfSecond) + "]";
+    return "[WorldStep time=" + toText(time) + " dt=" + toText(dt) + " partOfSecond=" + toText(partOfSecond) +
+           "]";
 }
 
 WorldTimeController::WorldTimeController() : lastTime(Clock::instance().wallTime()) {}

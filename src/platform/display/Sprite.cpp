@@ -8,6 +8,8 @@
 
 namespace zoltary {
 
+Sprite::Sprite() = default;
+
 Sprite::~Sprite() {
     for (const auto& child : children_) {
         child->parent_ = nullptr;

@@ -8,6 +8,7 @@ namespace zoltary {
 /// A node with a vector drawing and children, which are drawn over it in order.
 class Sprite : public DisplayNode {
 public:
+    Sprite();
     ~Sprite() override;
 
     Graphics& graphics() { return graphics_; }

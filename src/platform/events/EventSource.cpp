@@ -4,6 +4,9 @@
 
 namespace zoltary {
 
+EventSource::EventSource() = default;
+EventSource::~EventSource() = default;
+
 void EventSource::addEventListener(std::string_view type, Handler handler, int priority) {
     auto& list = listeners_[std::string(type)];
     std::erase_if(list, [](const Listener& listener) { return listener.handler.isExpired(); });

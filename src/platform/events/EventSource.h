@@ -13,6 +13,9 @@ namespace zoltary {
 /// sender.
 class EventSource : public Object {
 public:
+    EventSource();
+    ~EventSource() override;
+
     /// Subscribing the same handler again changes nothing.
     void addEventListener(std::string_view type, Handler handler, int priority = 0);
     void removeEventListener(std::string_view type, const Handler& handler);

@@ -2,6 +2,12 @@
 
 namespace zoltary {
 
+Handler::Handler(const Handler&) = default;
+Handler::Handler(Handler&&) noexcept = default;
+Handler& Handler::operator=(const Handler&) = default;
+Handler& Handler::operator=(Handler&&) noexcept = default;
+Handler::~Handler() = default;
+
 void Handler::operator()(const Event& event) const {
     if (isExpired())
         return;

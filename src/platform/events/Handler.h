@@ -28,6 +28,13 @@ public:
         : owner_(owner), alive_(owner->lifetime()), call_(adapt(std::move(function), &Function::operator())) {
     }
 
+    // Defined apart, like those of the other classes that every file includes, to keep the build quick.
+    Handler(const Handler&);
+    Handler(Handler&&) noexcept;
+    Handler& operator=(const Handler&);
+    Handler& operator=(Handler&&) noexcept;
+    ~Handler();
+
     void operator()(const Event& event) const;
     bool operator==(const Handler& other) const;
     bool isExpired() const { return alive_.expired(); }

@@ -8,6 +8,10 @@
 
 namespace zoltary {
 
+UIComponent::UIComponent(std::shared_ptr<Style> style) : style_(std::move(style)) {}
+
+UIComponent::~UIComponent() = default;
+
 IFS& UIComponent::vfs() {
     return *bean<IFS>();
 }

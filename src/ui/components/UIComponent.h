@@ -16,7 +16,8 @@ class StylesCollector;
 /// long as it stays a child.
 class UIComponent : public Sprite, public IUpdatable, public IDestructable {
 public:
-    explicit UIComponent(std::shared_ptr<Style> style = nullptr) : style_(std::move(style)) {}
+    explicit UIComponent(std::shared_ptr<Style> style = nullptr);
+    ~UIComponent() override;
 
     static IFS& vfs();
     static StylesCollector& styles();

@@ -8,9 +8,7 @@ namespace zoltary {
 /// A component's bindings from style keys to its members, in the order in which they are applied.
 class StyleSheet {
 public:
-    void bindStyle(const std::string& styleKey, StyleBinding fieldToBind) {
-        styles_.addItem(styleKey, std::move(fieldToBind));
-    }
+    void bindStyle(const std::string& styleKey, StyleBinding fieldToBind);
 
     const Iterable<StyleBinding>& styles() const { return styles_; }
 

@@ -9,7 +9,8 @@ template <class Kind>
 const Kind& valueAt(const PacketValues& values, size_t position, const char* kindName) {
     const Kind* value = position < values.size() ? std::get_if<Kind>(&values[position]) : nullptr;
     if (!value)
-        throw Error("The packet has no " + std::string(kindName) + " at position " + std::to_string(position));
+        throw Error("The packet has no " + std::string(kindName) + " at position " +
+                    std::to_string(position));
     return *value;
 }
 

@@ -38,7 +38,8 @@ public:
     std::vector<PacketValues> records(size_t fieldCount) const;
 };
 
-struct FieldValue : std::variant<std::monostate, int32_t, double, std::string, Point, Vector3D, PacketValues> {
+struct FieldValue
+    : std::variant<std::monostate, int32_t, double, std::string, Point, Vector3D, PacketValues> {
     using variant::variant;
 
     std::string toString() const;
