@@ -4,6 +4,8 @@
 #include "gameui/autorisation/AutorisationScene.h"
 #include "gameui/connectionError/ConnectionErrorScene.h"
 #include "gameui/gameScene/GameScene.h"
+#include "gameui/lobbyscene/LobbyScene.h"
+#include "gameui/lobbyscene/table/TableController.h"
 #include "gameui/preloadScreen/PreloaderScene.h"
 #include "gameui/scenes/ScenesController.h"
 
@@ -15,6 +17,7 @@ void addGameUiClasses(ClassRegistry& registry) {
     registry.addPackage<AutorisationScene>("gameui.autorisation");
     registry.addPackage<ConnectionErrorScene>("gameui.connectionError");
     registry.addPackage<GameScene>("gameui.gameScene");
+    registry.add<LobbyScene, TableController>();
 }
 
 } // namespace zoltary

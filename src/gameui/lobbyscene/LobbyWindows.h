@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/events/Link.h"
+#include "platform/events/Object.h"
+
+namespace zoltary {
+
+class AbstractSceneView;
+class FooterPanel;
+class GameHelpWindow;
+class PlayerInfoPanel;
+class SettingsWindow;
+class TableMenuView;
+class UIComponent;
+class UserDataManager;
+
+/// The windows of the lobby, and what opens them. Each is made once, by the lobby's build, and filled anew at
+/// every opening; an open one stays on the lobby while a game is shown.
+class LobbyWindows : public Object {
+public:
+    LobbyWindows(AbstractSceneView& lobby, Link<UserDataManager> userDataManager)
+        : lobby_(lobby), userDataManager_(std::move(userDataManager)) {}
+
+    /// Call it when all the windows are there.
+    void listen(PlayerInfoPanel& header, TableMenuView& stakeTabs, FooterPanel& footer);
+
+    std::shared_ptr<SettingsWindow> settingsWindow;
+    std::shared_ptr<GameHelpWindow> helpWindow;
+
+private:
+    void putOnTop(const std::shared_ptr<UIComponent>& window);
+
+    void showSettings();
+    void showHelp();
+    void offerVip();
+
+    AbstractSceneView& lobby_;
+    Link<UserDataManager> userDataManager_;
+};
+
+} // namespace zoltary
