@@ -1,6 +1,9 @@
 #include "tenura/user/UserDataManager.h"
 
 #include "core/ioc/Context.h"
+#include "tenura/lobby/SittingPlaceModel.h"
+
+#include <utility>
 
 namespace zoltary {
 
@@ -9,8 +12,13 @@ void UserDataManager::describeClass(ClassBuilder<UserDataManager>& type) {
 }
 
 void UserDataManager::addUser(std::shared_ptr<UserData> user) {
-    const int32_t id = user->userId;
-    users_[id] = std::move(user);
+    const std::shared_ptr<UserData> former = std::exchange(users_[user->userId], user);
+    if (!former || former == user)
+        return;
+    // Friends hold each other, which would keep the former record for ever.
+    former->friendsList.clear();
+    if (former->sittingPalce)
+        former->sittingPalce->vacate();
 }
 
 std::shared_ptr<UserData> UserDataManager::getUserById(int32_t id) const {
@@ -19,11 +27,10 @@ std::shared_ptr<UserData> UserDataManager::getUserById(int32_t id) const {
 }
 
 std::shared_ptr<UserData> UserDataManager::getOrAddUser(int32_t id) {
-    auto& user = users_[id];
-    if (isLocalUser(id))
-        user = myUserData;
-    else if (!user)
+    auto user = findUser(id);
+    if (!user)
         user = make<UserData>(id);
+    addUser(user);
     return user;
 }
 

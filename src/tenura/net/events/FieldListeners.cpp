@@ -17,10 +17,18 @@ protected:
     explicit ConfirmationListener(AppLocker::Reason wait) : wait_(wait) {}
 
     void apply(const PacketValues& values) override {
+        endWait(values);
+        changeBoard(values);
+    }
+
+    void changeBoard(const PacketValues& values) {
         PlayerData* player = gameData->getPlayer(values.intAt(0));
         Field* field = gameField->getProperty(values.intAt(1));
         if (player && field)
             confirm(*player, *field);
+    }
+
+    void endWait(const PacketValues& values) const {
         if (gameData->isLocalPlayer(values.intAt(0)))
             AppLocker::instance().unlock(wait_);
     }
@@ -37,7 +45,8 @@ public:
 
 private:
     void apply(const PacketValues& values) override {
-        ConfirmationListener::apply(values);
+        changeBoard(values);
+        endWait(values);
         if (gameData->isLocalPlayer(values.intAt(0)))
             broadcast("game", "updateActionPanel");
     }
