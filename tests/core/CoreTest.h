@@ -14,7 +14,9 @@ namespace zoltary {
 /// An application folder of the test's own, with the client's configuration files under "client/config".
 class CoreTest : public PlatformTest {
 protected:
-    CoreTest() : shippedFolder(application.applicationFolder()) {
+    explicit CoreTest(LaunchOptions options = {})
+        : PlatformTest(Display::Offscreen, std::move(options)),
+          shippedFolder(application.applicationFolder()) {
         addCoreClasses(ClassRegistry::instance());
         std::filesystem::create_directory_symlink(shippedFolder + "/client", folder.file("client"));
         application.setApplicationFolder(folder.path());

@@ -30,6 +30,10 @@ constexpr std::pair<std::string_view, BoardState> STATE_EVENTS[] = {
     {"onTurnEnd", BoardState::normalState},
 };
 
+/// Two of the players' colours are too dark to show against the felt by themselves.
+constexpr GlowFilter OUTLINE_BACKING{.color = 0xFFFFFF, .alpha = 0.9, .blurX = 2};
+constexpr ColorTransform DIMMED{0.5, 0.56, 0.6};
+
 std::shared_ptr<FieldViewBase> createTile(Field& field) {
     if (field.type == FieldsTypes::CITY)
         return make<CityFieldView>(field, GameFieldUIUtils::sizeW, GameFieldUIUtils::sizeH);
@@ -83,11 +87,20 @@ void GameFieldView::enter(BoardState state) {
     offered_ = offeredFields(state, *gameField_, *gameData_);
     for (const Field* field : offered_)
         outline(*field);
+    dimWhatIsNotOffered();
+}
+
+void GameFieldView::dimWhatIsNotOffered() {
+    for (const auto& tile : gameFieldsList_) {
+        const bool isLit = offered_.empty() || std::ranges::count(offered_, &tile->fieldData) > 0;
+        tile->setColorTransform(isLit ? ColorTransform{} : DIMMED);
+    }
 }
 
 void GameFieldView::outline(const Field& field) {
     outlineFilter.color = field.ownerColor();
-    tileAt(field.index).setFilters({outlineFilter});
+    // Over its neighbours, which would hide most of the outline.
+    addChild(share(tileAt(field.index)))->setFilters({outlineFilter, OUTLINE_BACKING});
 }
 
 void GameFieldView::clearOutlines() {
@@ -147,6 +160,7 @@ void GameFieldView::pickForExchange(Field& field) {
     (field.owner() == gameData_->myPlayerData ? exchange.offerFields : exchange.wantedFields)
         .push_back(&field);
     tileAt(field.index).setFilters({});
+    dimWhatIsNotOffered();
     broadcast("game", "fieldSelected");
 }
 

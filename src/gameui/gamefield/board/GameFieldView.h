@@ -37,6 +37,7 @@ private:
     void enter(BoardState state);
     void outline(const Field& field);
     void clearOutlines();
+    void dimWhatIsNotOffered();
     void onPressed(const Event& event);
     void pick(Field& field);
     void pickForExchange(Field& field);

@@ -29,8 +29,10 @@ void CardPreview::createChildren() {
         placeBelow(middleSection, headerView, SECTION_GAP);
         placeBelow(addChild(make<BottomSection>(field_)), middleSection, SECTION_GAP);
     }
-    if (std::string info = FieldsInfo::isntance().getInfo(field_.index); !info.empty())
-        placeBelow(addChild(make<InfoSection>(std::move(info), field_.index)), headerView, SECTION_GAP);
+    if (std::string info = FieldsInfo::isntance().getInfo(field_.index); !info.empty()) {
+        const Rect belowHeader{0, headerView->bottom(), width_, height_ - HEADER_TOP - headerView->bottom()};
+        centreIn(addChild(make<InfoSection>(std::move(info), field_.index)), belowHeader);
+    }
 }
 
 } // namespace zoltary

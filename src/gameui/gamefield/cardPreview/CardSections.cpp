@@ -129,6 +129,7 @@ void InfoSection::createChildren() {
     const bool hasHint = fieldIndex_ != 20 && fieldIndex_ != 32;
     const std::string markup = hasHint ? localized("cardPreviewInfoTextHint") + "<br>" + info_ : info_;
     const auto infoText = boldLabel(ownMarkup(markup), INFO_SIZE, INFO_COLOR);
+    infoText->applyFormat({.leading = 3});
     infoText->wrapIn(width_ + INFO_OVERHANG, INFO_HEIGHT, TextAlign::Center);
     append(infoText);
 }

@@ -26,6 +26,7 @@ protected:
 
 private:
     int32_t price() const;
+    void applyColors();
     void showPrice(double value);
 
     const Field& fieldData_;

@@ -2,10 +2,15 @@
 
 #include "gameui/gamefield/board/GameFieldUIUtils.h"
 #include "platform/device/Random.h"
+#include "platform/text/Utf.h"
 #include "platform/tween/Tween.h"
 #include "tenura/player/PlayerData.h"
 #include "tenura/soundLib/SoundManager.h"
 #include "ui/text/Label.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace zoltary {
 
@@ -16,7 +21,9 @@ constexpr double CORNER_RADIUS = 3;
 constexpr double BORDER = 3;
 constexpr Rect NAME_BOX{-GameFieldUIUtils::sizeW / 2, BODY.y, GameFieldUIUtils::sizeW, BODY.height};
 constexpr double NAME_SIZE = 10.5;
+constexpr double TAG_HEIGHT = 13;
 constexpr GlowFilter OUTLINE{.color = 0x000000, .blurX = 1.35, .strength = 4, .quality = 2};
+constexpr GlowFilter NAME_SHADOW{.color = 0x000000, .alpha = 0.5, .blurX = 1.35, .strength = 3};
 
 // Seconds.
 constexpr double POP_IN_DELAY = 5;
@@ -37,11 +44,33 @@ void playWarp() {
 PlayerView::PlayerView(PlayerData& data, int index) : data(&data), index(index) {}
 
 void PlayerView::construct() {
-    graphics().fillRoundRect(BODY, CORNER_RADIUS, 0xFFFFFF, {BORDER, data->playerColor});
-    const auto name = addChild(regularLabel(data->getShortName(), NAME_SIZE, 0xFFFFFF, OUTLINE));
-    name->keepIn(NAME_BOX);
-    setFilters({OUTLINE});
+    body_ = addChild(make<Sprite>());
+    body_->setFilters({OUTLINE});
+    name_ = addChild(regularLabel("", NAME_SIZE, 0xFFFFFF, NAME_SHADOW));
+    name_->keepIn(NAME_BOX);
+    showName(data->getShortName());
     place();
+}
+
+void PlayerView::showName(const std::string& name) {
+    name_->setText(name);
+    // The name reaches out over the tile's own words, so it brings a ground with it.
+    const double tagWidth = std::max(name_->width() + 1, SIZE);
+    const Rect tag{-tagWidth / 2, -TAG_HEIGHT / 2, tagWidth, TAG_HEIGHT};
+    body_->graphics()
+        .clear()
+        .fillRoundRect(BODY, CORNER_RADIUS, 0xFFFFFF, {BORDER, data->playerColor})
+        .fillRoundRect(tag, CORNER_RADIUS, data->playerColor);
+}
+
+bool PlayerView::crowds(const PlayerView& other) const {
+    const Point apart = other.position() - position();
+    return &other != this && std::abs(apart.x) < NAME_BOX.width && std::abs(apart.y) < SIZE / 2;
+}
+
+void PlayerView::setCrowded(bool isCrowded) {
+    if (std::exchange(isCrowded_, isCrowded) != isCrowded)
+        showName(isCrowded ? utf16Substring(data->playerName, 0, 1) : data->getShortName());
 }
 
 Point PlayerView::placeOn(int field) const {

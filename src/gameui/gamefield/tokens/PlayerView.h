@@ -5,6 +5,7 @@
 
 namespace zoltary {
 
+class Label;
 class PlayerData;
 
 /// A player's token and its movements. Its origin is its centre, so that it swells and shrinks in place.
@@ -30,6 +31,11 @@ public:
     /// During a step or a jump.
     bool isMoving() const { return isMoving_; }
 
+    /// Whether the two names would run into each other.
+    bool crowds(const PlayerView& other) const;
+    /// A crowded token shows only the first letter of the name.
+    void setCrowded(bool isCrowded);
+
     const Link<PlayerData> data;
     /// The slot, which keeps the tokens on one field apart.
     const int index;
@@ -38,10 +44,14 @@ protected:
     void construct() override;
 
 private:
+    void showName(const std::string& name);
     Point placeOn(int field) const;
     /// Clears isMoving() before the handler runs.
     Handler ending(Handler onArrived);
 
+    std::shared_ptr<Sprite> body_;
+    std::shared_ptr<Label> name_;
+    bool isCrowded_ = false;
     bool isMoving_ = false;
 };
 

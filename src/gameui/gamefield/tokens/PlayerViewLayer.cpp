@@ -9,6 +9,8 @@
 #include "tenura/core/events/MoneyUpdateEvent.h"
 #include "tenura/gamefield/GameField.h"
 
+#include <algorithm>
+
 namespace zoltary {
 
 PlayerViewLayer::PlayerViewLayer(GameData& gameData, GameField& gameField)
@@ -49,6 +51,9 @@ void PlayerViewLayer::reset() {
 }
 
 void PlayerViewLayer::onFrame() {
+    for (const auto& token : players_)
+        token->setCrowded(
+            std::ranges::any_of(players_, [&](const auto& other) { return token->crowds(*other); }));
     if (!currentPlayer_)
         return;
     if (!playerArrow_->parent())
