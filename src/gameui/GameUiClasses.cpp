@@ -4,6 +4,7 @@
 #include "gameui/autorisation/AutorisationScene.h"
 #include "gameui/connectionError/ConnectionErrorScene.h"
 #include "gameui/gameScene/GameScene.h"
+#include "gameui/gamefield/riskUI/RiskFieldController.h"
 #include "gameui/lobbyscene/LobbyScene.h"
 #include "gameui/lobbyscene/table/TableController.h"
 #include "gameui/preloadScreen/PreloaderScene.h"
@@ -17,6 +18,7 @@ void addGameUiClasses(ClassRegistry& registry) {
     registry.addPackage<AutorisationScene>("gameui.autorisation");
     registry.addPackage<ConnectionErrorScene>("gameui.connectionError");
     registry.addPackage<GameScene>("gameui.gameScene");
+    registry.addPackage<RiskFieldController>("gameui.gamefield.riskUI");
     registry.add<LobbyScene, TableController>();
 }
 
