@@ -8,7 +8,8 @@
 namespace zoltary {
 namespace {
 
-constexpr Rect PAGE{5, 35, 695, 639};
+/// Clear of the rim, with the scroll bar under the close button.
+constexpr Rect PAGE{28, 48, 652, 624};
 constexpr double TEXT_MARGINS = 75;
 
 } // namespace
