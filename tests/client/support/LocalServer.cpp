@@ -39,7 +39,12 @@ LocalServer::LocalServer(const standin::Options& options, const std::string& pre
 void LocalServer::accept(const std::shared_ptr<FakePeer>& peer) {
     peers_.push_back(peer);
     const auto id = static_cast<standin::ConnectionId>(peers_.size());
-    peer->onData = [this, id](const Bytes& bytes) { server.receive(id, toText(bytes), now()); };
+    peer->onData = [this, id, unread = std::string()](const Bytes& bytes) mutable {
+        unread += toText(bytes);
+        while (const auto request = standin::Reader::cut(unread))
+            requests_[request->type()].push_back(*request);
+        server.receive(id, toText(bytes), now());
+    };
     peer->onClose = [this, id] { server.disconnect(id); };
     server.connect(id);
 }

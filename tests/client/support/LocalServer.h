@@ -16,6 +16,15 @@ public:
 
     LocalServer(const standin::Options& options, const std::string& presentsFolder);
 
+    /// The fields of each request of that type since the last call.
+    template <class... Fields>
+    std::vector<std::tuple<Fields...>> takeRequests(standin::Packet type) {
+        std::vector<std::tuple<Fields...>> found;
+        for (standin::Reader& request : std::exchange(requests_[type], {}))
+            found.push_back(request.rest<Fields...>());
+        return found;
+    }
+
     FakeNetwork network;
     /// Follows the pages' redirects and keeps their cookie.
     FakeBrowser browser;
@@ -31,6 +40,7 @@ private:
 
     standin::WebPages pages_;
     std::vector<std::shared_ptr<FakePeer>> peers_;
+    std::map<standin::Packet, std::vector<standin::Reader>> requests_;
     std::string cookie_;
     Timer heartbeat_;
 };
