@@ -1,0 +1,105 @@
+#include "gameui/lobbyscene/LobbyScene.h"
+#include "client/support/ClientFixture.h"
+#include "core/ioc/Context.h"
+#include "gameui/lobbyscene/LobbySceneView.h"
+#include "gameui/lobbyscene/stocks/StockPopup.h"
+#include "gameui/lobbyscene/view/EnergyTimer.h"
+#include "platform/display/render/StageOutput.h"
+#include "tenura/config/Texts.h"
+#include "tenura/net/events/GameStartListeners.h"
+#include "ui/user/PlayerAvatarView.h"
+
+namespace zoltary {
+
+namespace {
+
+using namespace testing;
+
+struct Lobby : ClientFixture {
+    void signIn() {
+        reachLogin();
+        tap(findSymbol("guestbutton_" + Texts::instance().currentLang()));
+        runUntil([] { return bean<LobbyScene>()->initialized; });
+    }
+
+    void promote(const std::string& markup) {
+        server.send(me(), standin::Frame(standin::Packet{500}, 0, markup, 0, 0, 0));
+        settle();
+    }
+};
+
+TEST_F(Lobby, IsBuiltInSixSecondsBehindTheLoginAndOnlyOnce) {
+    signIn();
+    clock.advance(5800);
+    EXPECT_EQ(scene(), "autorisationScene");
+    clock.advance(400);
+    ASSERT_EQ(scene(), "lobbyScene");
+    EXPECT_EQ(Clock::instance().frameRate(), 8);
+    const auto* view = &findShown<LobbySceneView>();
+
+    server.say(server.computers()[0], -2, "Before the exit");
+    settle();
+    tap(findSymbol("buttonExit"));
+    EXPECT_EQ(scene(), "autorisationScene");
+    signIn();
+    settle();
+    EXPECT_EQ(&findShown<LobbySceneView>(), view);
+    EXPECT_FALSE(showsText("Before the exit"));
+}
+
+TEST_F(Lobby, DoesNotAskForItsSceneAfterAGameWasRestored) {
+    signIn();
+    ObserveGameInfoEventListener::gameRestored = true;
+    clock.advance(8000);
+    EXPECT_TRUE(bean<LobbyScene>()->isBuilt());
+    EXPECT_NE(scene(), "lobbyScene");
+}
+
+TEST_F(Lobby, PromotionsWaitForTheNextShowingAndEachShowsOnce) {
+    signIn();
+    promote("First");
+    promote("<TextFlow><p fontSize='24' fontWeight='bold'>Weekend offer</p>"
+            "<p fontSize='18'>Twice the gold with every pack, until Sunday.</p></TextFlow>");
+    runUntil([&] { return scene() == "lobbyScene"; });
+    promote("Third");
+    screenshot("lobby-promotion");
+
+    for (const char* text : {"Weekend offer", "First"}) {
+        EXPECT_TRUE(showsText(text, findShown<StockPopup>()));
+        tap(findSymbol("close_button_bg", findShown<StockPopup>()));
+    }
+    EXPECT_FALSE(isShown<StockPopup>());
+
+    tap(findSymbol("buttonExit"));
+    signIn();
+    settle();
+    ASSERT_THAT(findAll<StockPopup>(), SizeIs(1));
+    EXPECT_TRUE(showsText("Third", findShown<StockPopup>()));
+}
+
+TEST_F(Lobby, RedrawsNothingButTheCountdownWhileIdle) {
+    reachLobby();
+    // The sign of an unread letter pulses.
+    findShown<PlayerAvatarView>().letterBox->setVisible(false);
+    runUntil([] { return isShown<EnergyTimer>(); });
+    settle();
+    const Rect timer = findShown<EnergyTimer>().boundsIn(stage);
+    const QRect allowed =
+        QRectF(timer.x, timer.y, timer.width, timer.height).toAlignedRect().adjusted(-12, -12, 12, 12);
+
+    StageOutput::render();
+    int framesDrawn = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        clock.advanceFrames(1);
+        if (!StageOutput::hasDamage())
+            continue;
+        ++framesDrawn;
+        for (const QRect& damage : StageOutput::render().damage)
+            EXPECT_TRUE(allowed.contains(damage)) << damage.x() << ", " << damage.y();
+    }
+    EXPECT_LE(framesDrawn, 3);
+}
+
+} // namespace
+
+} // namespace zoltary
