@@ -3,6 +3,7 @@
 #include "gameui/chat/ChatInput.h"
 #include "gameui/lobbyscene/chatLayer/ChatViewComponent.h"
 #include "platform/text/RichTextView.h"
+#include "tenura/config/Texts.h"
 #include "tenura/lobby/ChatModel.h"
 #include "tenura/user/TypingColors.h"
 #include "tenura/user/UserDataManager.h"

@@ -4,9 +4,10 @@
 #include "gameui/lobbyscene/LobbySceneView.h"
 #include "gameui/lobbyscene/stocks/StockPopup.h"
 #include "gameui/lobbyscene/view/EnergyTimer.h"
-#include "platform/display/render/StageOutput.h"
+#include "support/Repaint.h"
 #include "tenura/config/Texts.h"
 #include "tenura/net/events/GameStartListeners.h"
+#include "ui/components/Placement.h"
 #include "ui/user/PlayerAvatarView.h"
 
 namespace zoltary {
@@ -83,21 +84,19 @@ TEST_F(Lobby, RedrawsNothingButTheCountdownWhileIdle) {
     findShown<PlayerAvatarView>().letterBox->setVisible(false);
     runUntil([] { return isShown<EnergyTimer>(); });
     settle();
-    const Rect timer = findShown<EnergyTimer>().boundsIn(stage);
-    const QRect allowed =
-        QRectF(timer.x, timer.y, timer.width, timer.height).toAlignedRect().adjusted(-12, -12, 12, 12);
+    const Rect timer = inset(findShown<EnergyTimer>().boundsIn(stage), -12);
 
-    StageOutput::render();
+    repaint();
     int framesDrawn = 0;
     for (int frame = 0; frame < 90; ++frame) {
         clock.advanceFrames(1);
-        if (!StageOutput::hasDamage())
-            continue;
-        ++framesDrawn;
-        for (const QRect& damage : StageOutput::render().damage)
-            EXPECT_TRUE(allowed.contains(damage)) << damage.x() << ", " << damage.y();
+        const auto areas = repaint();
+        framesDrawn += !areas.empty();
+        for (const Rect& area : areas)
+            EXPECT_TRUE(timer.contains({area.x, area.y}) && timer.contains({area.right(), area.bottom()}))
+                << area.x << ", " << area.y;
     }
-    EXPECT_LE(framesDrawn, 3);
+    EXPECT_EQ(framesDrawn, 3);
 }
 
 } // namespace
