@@ -31,7 +31,7 @@ void LobbySceneView::runNextStage() {
         createSections();
         break;
     case 2:
-        chatHide_ = make<SpriteButton>("toplist_hide_button", "", boldFormat(12, 0xFFFFFF));
+        chatHide_ = make<SpriteButton>("toplist_hide_button", "", boldFormat(11, 0xFFFFFF));
         showFooterState();
         break;
     case 4:

@@ -23,7 +23,8 @@ void SmilesViewControll::createChildren() {
         if (index == rows_)
             place = {0, PITCH};
     }
-    graphics().fillRect(area(), 0xCCCCCC);
+    // The ground reaches out on the left and at the top, for an even margin round the smiles.
+    graphics().fillRoundRect({-4, -2, width_ + 4, height_ + 2}, 6, 0xCCCCCC, {1, 0xFCB23B});
 }
 
 std::shared_ptr<UIComponent> SmilesViewControll::createCell(int index) {

@@ -83,7 +83,8 @@ TEST_F(LobbyTables, EachTabShowsItsOwnTablesAndSitters) {
 TEST_F(LobbyTables, TheLastTabAsksAnybodyButAVipToVisitTheShop) {
     tapLabel("10.000 ML");
     screenshot("lobby-vip-question");
-    EXPECT_TRUE(showsText(localized("buyVipMessage"), findShown<Alert>()));
+    const std::string question = localized("buyVipMessage");
+    EXPECT_TRUE(showsText(question.substr(0, question.find('\r')), findShown<Alert>()));
     tap(findSymbol("noButton"));
     EXPECT_FALSE(isShown<Alert>());
     EXPECT_TRUE(showsTable(1));

@@ -116,7 +116,7 @@ void PlayerInfoPanel::refresh() {
 
 void PlayerInfoPanel::showRank() {
     rankTitle_->setText(Ranks::title(userData_->level));
-    rankTitle_->setPosition(RANK_X, experienceBar_->y() - rankTitle_->height());
+    rankTitle_->setPosition(RANK_X, experienceBar_->y() - rankTitle_->height() - 1);
 }
 
 void PlayerInfoPanel::layoutChildren() {
