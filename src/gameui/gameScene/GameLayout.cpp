@@ -3,13 +3,17 @@
 #include "core/utils/DefaultDimension.h"
 #include "gameui/gameScene/GamePanels.h"
 #include "gameui/gamefield/board/GameFieldLayer.h"
+#include "gameui/gamefield/chat/GameChatView.h"
 #include "gameui/gamefield/controls/ControlPanel.h"
 #include "gameui/gamefield/controls/DuoController.h"
 #include "gameui/gamefield/controls/InfoPanelView.h"
 #include "gameui/gamefield/controls/OtherFunctionsMenu.h"
 #include "gameui/gamefield/controls/TurnInfoView.h"
 #include "gameui/gamefield/controls/TurnTimer.h"
-#include "ui/components/Placement.h"
+#include "gameui/gamefield/exchangeUI/ExchangeFieldsUI.h"
+#include "gameui/gamefield/mafiaUI/MafiaFieldUI.h"
+#include "gameui/gamefield/playerCards/PlayersInfoPanelLayer.h"
+#include "gameui/gamefield/riskUI/RiskFieldController.h"
 
 #include <algorithm>
 
@@ -22,6 +26,7 @@ constexpr Point CHAT{127, 129};
 constexpr Point TURN_INFO_IN_CHAT{46, 3.3};
 constexpr Point HINT{205, 160};
 constexpr Point TIMER{270, 150};
+constexpr Point RAID{165, 250};
 
 /// A narrower margin takes its buttons in one column.
 constexpr double WIDE_MARGIN = 150;
@@ -31,11 +36,21 @@ constexpr double MIN_BUTTON_SCALE = 0.3;
 constexpr double MAX_BUTTON_SCALE = 1.5;
 constexpr double CHOICE_INDENT = 20;
 
+constexpr double CARDS_MARGIN = 10;
+constexpr double CARD_GAP = 15;
+constexpr double CARD_SCALE = 1.15;
+constexpr double NARROW_CARD_SCALE = 0.9;
+
 void arrangeSquare(const GamePanels& panels) {
     panels.gameFieldView->setPosition(BOARD);
+    panels.gameChatView->setPosition(CHAT);
     panels.turnInfoView->setPosition(CHAT + TURN_INFO_IN_CHAT);
     panels.infoPanelView->setPosition(HINT);
     panels.turnTimer->setPosition(TIMER);
+    panels.raidView->setPosition(RAID);
+    // These two centre themselves.
+    panels.riskFieldController->fsMode();
+    panels.exchangeFieldsView->fsMode();
 }
 
 void arrangeRightMargin(const GamePanels& panels) {
@@ -63,11 +78,25 @@ void arrangeRightMargin(const GamePanels& panels) {
     }
 }
 
+void arrangeLeftMargin(PlayersInfoPanelLayer& cards) {
+    cards.fsMode();
+    const double twoColumns = (2 * cards.width() + CARD_GAP) * CARD_SCALE + CARDS_MARGIN;
+    if (twoColumns > DefaultDimension::bgDelta()) {
+        cards.setScale(NARROW_CARD_SCALE);
+        cards.setPosition(-cards.width() * NARROW_CARD_SCALE, CARDS_MARGIN);
+        cards.layoutLinear();
+    } else {
+        cards.setScale(CARD_SCALE);
+        cards.setPosition(-cards.width() * CARD_SCALE - CARDS_MARGIN, CARDS_MARGIN);
+    }
+}
+
 } // namespace
 
 void GameLayout::arrange(const GamePanels& panels) {
     arrangeSquare(panels);
     arrangeRightMargin(panels);
+    arrangeLeftMargin(*panels.playersInfoPanelLayer);
 }
 
 } // namespace zoltary

@@ -7,6 +7,7 @@
 #include "gameui/gamefield/controls/ControlPanel.h"
 #include "gameui/gamefield/controls/InfoPanelView.h"
 #include "gameui/gamefield/controls/TurnInfoView.h"
+#include "gameui/gamefield/playerCards/PlayersInfoPanelLayer.h"
 #include "tenura/core/GameData.h"
 #include "tenura/core/events/MoneyUpdateEvent.h"
 #include "tenura/gamefield/GameField.h"
@@ -59,14 +60,18 @@ void GameSceneView::deactivate() {
     for (const auto sound : {SoundManager::WIN, SoundManager::LOSE, SoundManager::STEP})
         SoundManager::isntance().stop(sound);
     GpuController::instance().hideChatBg();
+    panels.playersInfoPanelLayer->clear();
 }
 
 void GameSceneView::addPlayer(PlayerData& playerData) {
     panels.gameFieldView->addPlayer(playerData);
+    panels.playersInfoPanelLayer->addPlayer(playerData,
+                                            playerData.userData == models_.userDataManager->myUserData);
 }
 
 void GameSceneView::removePlayer(const PlayerData& playerData) {
     panels.gameFieldView->removePlayer(playerData);
+    panels.playersInfoPanelLayer->removePlayer(playerData);
 }
 
 void GameSceneView::reset() {

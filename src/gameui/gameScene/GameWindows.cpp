@@ -5,7 +5,9 @@
 #include "gameui/dialogs/GameInfoWindow.h"
 #include "gameui/dialogs/WaitingPopUp.h"
 #include "gameui/gameScene/GameSceneView.h"
+#include "gameui/gamefield/chat/GameChatView.h"
 #include "gameui/gamefield/controls/OtherFunctionsMenu.h"
+#include "gameui/gamefield/exchangeUI/ExchangeOfferPopUp.h"
 #include "gameui/gamefield/gamePopUps/LeaveGamePopup.h"
 #include "gameui/gamefield/gamePopUps/ResultPopups.h"
 #include "gameui/settings/SettingsWindow.h"
@@ -21,6 +23,8 @@ namespace zoltary {
 namespace {
 
 constexpr Point WAIT_BOX{150, 250};
+constexpr Point OFFER{120, 210};
+constexpr double OFFER_SCALE = 2;
 constexpr Point FIREWORKS{0, 15};
 
 } // namespace
@@ -31,6 +35,9 @@ void GameWindows::construct() {
     settingsWindow_ = make<SettingsWindow>(models_.userDataManager);
     gameInfoWindow_ = make<GameInfoWindow>();
     waitingPopUp_ = make<WaitingPopUp>();
+    exchangeOfferPopUp_ = make<ExchangeOfferPopUp>(*models_.gameData);
+    exchangeOfferPopUp_->setScale(OFFER_SCALE);
+    exchangeOfferPopUp_->setPosition(OFFER);
     winGamePopup_ = make<WinGamePopup>();
     drawGamePopup_ = make<DrawGamePopup>();
     loseGamePopup_ = make<LoseGamePopup>();
@@ -38,6 +45,8 @@ void GameWindows::construct() {
 
     wireButtons();
     describe("game", "showWaiting", {this, &GameWindows::showWaiting});
+    describe("game", "showOfferPopUp", {this, [this] { view_.addComponent(exchangeOfferPopUp_)->show(); }});
+    describe("game", "hideOfferPopUp", {exchangeOfferPopUp_.get(), &DisplayNode::removeFromParent});
     describe("game", "showDrawRequest", {this, &GameWindows::askForDraw});
     describe("game", "winGame", {this, &GameWindows::showWin});
     describe("game", "drawGame", {this, &GameWindows::showDraw});
@@ -53,11 +62,17 @@ Window& GameWindows::open(const std::shared_ptr<Window>& window) {
 
 void GameWindows::wireButtons() {
     const OtherFunctionsMenu& menu = *view_.panels.otherFunctionsMenu;
-    onPress(menu.settingsButton, {this, [this] { open(settingsWindow_).show(); }});
-    onPress(menu.gameHelpButton, {this, [this] { open(GameHelpWindow::instance()); }});
-    onPress(menu.gameInfoButton, {this, [this] { open(gameInfoWindow_).show(*models_.gameData); }});
-    onPress(menu.shopButton, {this, &GameWindows::showShop});
-    onPress(menu.leaveGameButton, {this, [this] { open(leaveGamePopup_).show(); }});
+    const GameChatView& chat = *view_.panels.gameChatView;
+    const auto wire = [](NodeRef inMenu, NodeRef inChat, const Handler& handler) {
+        onPress(inMenu, handler);
+        onPress(inChat, handler);
+    };
+    wire(menu.settingsButton, chat.setupButton, {this, [this] { open(settingsWindow_).show(); }});
+    wire(menu.gameHelpButton, chat.helpButton, {this, [this] { open(GameHelpWindow::instance()); }});
+    wire(menu.gameInfoButton, chat.gameInfoButton,
+         {this, [this] { open(gameInfoWindow_).show(*models_.gameData); }});
+    wire(menu.shopButton, chat.shopButton, {this, &GameWindows::showShop});
+    wire(menu.leaveGameButton, chat.exitButton, {this, [this] { open(leaveGamePopup_).show(); }});
 }
 
 void GameWindows::showShop() {
@@ -103,6 +118,7 @@ void GameWindows::showLoss() {
 
 void GameWindows::closeTurnPopUps() {
     hideWaiting();
+    exchangeOfferPopUp_->removeFromParent();
 }
 
 void GameWindows::closeEndOfGame() {

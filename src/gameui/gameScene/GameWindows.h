@@ -8,6 +8,7 @@ namespace zoltary {
 
 class DataBusEvent;
 class DrawGamePopup;
+class ExchangeOfferPopUp;
 class FireworksAnimation;
 class GameInfoWindow;
 class GameSceneView;
@@ -54,6 +55,7 @@ private:
     std::shared_ptr<SettingsWindow> settingsWindow_;
     std::shared_ptr<GameInfoWindow> gameInfoWindow_;
     std::shared_ptr<WaitingPopUp> waitingPopUp_;
+    std::shared_ptr<ExchangeOfferPopUp> exchangeOfferPopUp_;
     std::shared_ptr<WinGamePopup> winGamePopup_;
     std::shared_ptr<DrawGamePopup> drawGamePopup_;
     std::shared_ptr<LoseGamePopup> loseGamePopup_;

@@ -6,6 +6,9 @@
 #include "gameui/gamefield/controls/ControlPanel.h"
 #include "gameui/gamefield/controls/DuoController.h"
 #include "gameui/gamefield/controls/TurnTimer.h"
+#include "gameui/gamefield/exchangeUI/ExchangeFieldsUI.h"
+#include "gameui/gamefield/mafiaUI/MafiaFieldUI.h"
+#include "gameui/gamefield/riskUI/RiskFieldController.h"
 #include "tenura/core/AppLocker.h"
 #include "tenura/core/GameConstants.h"
 #include "tenura/core/GameData.h"
@@ -33,8 +36,7 @@ TurnDecisions::TurnDecisions(const GamePanels& panels, GameWindows& windows, con
 void TurnDecisions::construct() {
     subscribe();
     wireActions();
-    hideChoices();
-    panels_.controlPanelView->endTurnButton->setVisible(false);
+    hideAll();
 }
 
 void TurnDecisions::subscribe() {
@@ -48,6 +50,8 @@ void TurnDecisions::subscribe() {
     describe("game", "onUnjailDice", {this, [this] { panels_.duoChoosePopup->setVisible(false); }});
     describe("game", "jailDice", {this, &TurnDecisions::onUpdateActionPanel});
     describe("game", "showRecketInfo", {this, &TurnDecisions::onShowRecketInfo});
+    describe("game", "hideExchangeUI", {this, [this] { panels_.exchangeFieldsView->setVisible(false); }});
+    describe("game", "hideMafiaUi", {this, [this] { panels_.raidView->setVisible(false); }});
     describe("game", "onTurnEnd", {this, &TurnDecisions::onEndTurnEvent});
     for (const char* type : {"winGame", "drawGame", "loseGame"})
         describe("game", type, {this, &TurnDecisions::onGameOver});
@@ -77,6 +81,8 @@ void TurnDecisions::updateFieldControlUI() {
         // A notice follows, which brings its own choice.
         return;
     case FieldsTypes::BONUS2:
+        if (!std::exchange(isRiskShowsOnThatTurn_, true))
+            return offerRisk();
         break;
     case FieldsTypes::PAYD_BONUS:
         if (!me->userData->bonusActive)
@@ -98,6 +104,11 @@ void TurnDecisions::offerPurchase() {
     panels_.duoChoosePopup->setStatus<BuyFieldCommand, BuyFieldCancelCommand>(
         localized("controlPanelBuy"), localized("controlPanelBuyCancel"));
     broadcast("game", "showBuyInfo");
+}
+
+void TurnDecisions::offerRisk() {
+    panels_.riskFieldController->show(*models_.gameData->myPlayerData);
+    panels_.riskFieldController->setVisible(true);
 }
 
 void TurnDecisions::onShowJailUI() {
@@ -146,11 +157,24 @@ void TurnDecisions::enableActions(const AllowedActions& allowed) {
 void TurnDecisions::hideChoices() {
     panels_.controlPanelView->setVisible(false);
     panels_.duoChoosePopup->setVisible(false);
+    panels_.riskFieldController->setVisible(false);
+}
+
+void TurnDecisions::hideAll() {
+    hideChoices();
+    enableActions({});
+    panels_.controlPanelView->endTurnButton->setVisible(false);
+    panels_.raidView->setVisible(false);
+    panels_.exchangeFieldsView->setVisible(false);
 }
 
 void TurnDecisions::beginExchange() {
     if (!std::exchange(isExchangeExtendedOnThatTurn_, true))
         CommandsManager::execute<ChangeGameStateCommand>(ChangeGameStateCommand::EXCHANGE_STATE);
+    broadcast("game", "hideUpperPanel");
+    hideChoices();
+    panels_.exchangeFieldsView->setVisible(true);
+    panels_.exchangeFieldsView->show();
 }
 
 void TurnDecisions::requestDraw() {
@@ -169,10 +193,7 @@ void TurnDecisions::onEndTurnEvent() {
     models_.gameData->isTurnRecivied = false;
     panels_.turnTimer->hide();
     SoundManager::isntance().stop(SoundManager::TURN);
-
-    hideChoices();
-    enableActions({});
-    panels_.controlPanelView->endTurnButton->setVisible(false);
+    hideAll();
     windows_.closeTurnPopUps();
 }
 

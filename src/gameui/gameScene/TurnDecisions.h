@@ -30,12 +30,14 @@ private:
     void wireActions();
 
     void offerPurchase();
+    void offerRisk();
     void onShowJailUI();
     void onShowRecketInfo();
     void onAnswerReceived();
     void onGameOver();
     void enableActions(const AllowedActions& allowed);
     void hideChoices();
+    void hideAll();
 
     void beginExchange();
     void requestDraw();

@@ -7,6 +7,7 @@
 #include "gameui/gamefield/board/GameFieldView.h"
 #include "gameui/gamefield/controls/ControlPanel.h"
 #include "gameui/gamefield/controls/DuoController.h"
+#include "gameui/gamefield/riskUI/RiskFieldController.h"
 #include "gameui/gamefield/tiles/FieldViewBase.h"
 #include "tenura/config/Texts.h"
 #include "tenura/core/GameConstants.h"
@@ -47,7 +48,8 @@ void GameFixture::parkRivals(int turns) {
 }
 
 bool GameFixture::hasChoice() const {
-    return panels().controlPanelView->visible() || panels().duoChoosePopup->visible();
+    return panels().controlPanelView->visible() || panels().duoChoosePopup->visible() ||
+           panels().riskFieldController->visible();
 }
 
 void GameFixture::waitForMyTurn() {
@@ -64,6 +66,8 @@ void GameFixture::playTurn() {
     const DuoController& choice = *panels().duoChoosePopup;
     if (isShown<Alert>())
         press("alertCancelButton");
+    if (panels().riskFieldController->visible())
+        press("riskFieldUiApply");
     if (choice.visible())
         press(choice.button1->disabled() ? *choice.button2 : *choice.button1);
     if (panels().controlPanelView->visible())
@@ -73,6 +77,8 @@ void GameFixture::playTurn() {
 void GameFixture::reachActionPanel() {
     if (isShown<Alert>())
         press("alertCancelButton");
+    if (panels().riskFieldController->visible())
+        press("riskFieldUiCancel");
     if (panels().duoChoosePopup->visible())
         press("controlPanelBuyCancel");
 }

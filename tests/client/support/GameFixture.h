@@ -23,7 +23,7 @@ protected:
     void landOn(int field);
     /// Makes the choices of the turn that waits for him as a plain player would, and ends it.
     void playTurn();
-    /// Declines a purchase if one is offered, so that the action panel is shown.
+    /// Declines a purchase, a risk or a hint if one is offered, so that the action panel is shown.
     void reachActionPanel();
 
     /// Each lets the server answer.
