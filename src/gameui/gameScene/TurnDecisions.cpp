@@ -9,6 +9,7 @@
 #include "gameui/gamefield/exchangeUI/ExchangeFieldsUI.h"
 #include "gameui/gamefield/mafiaUI/MafiaFieldUI.h"
 #include "gameui/gamefield/riskUI/RiskFieldController.h"
+#include "platform/time/Clock.h"
 #include "tenura/core/AppLocker.h"
 #include "tenura/core/GameConstants.h"
 #include "tenura/core/GameData.h"
@@ -40,6 +41,8 @@ void TurnDecisions::construct() {
 }
 
 void TurnDecisions::subscribe() {
+    // A pick on the board takes effect only with its confirmation, which tells the money before the field.
+    describe("game", "moneyChange", {this, [this] { callLater(0, {this, &TurnDecisions::refreshActions}); }});
     describe("game", "turnAnimtaionEnd", {this, [] { CommandsManager::execute<AnimationEndCommand>(); }});
     describe("game", "showTurnTimer", {this, [this] { panels_.turnTimer->show(TIME_TO_DECIDE); }});
     describe("game", "animationEndReceived", {this, &TurnDecisions::updateFieldControlUI});
@@ -142,6 +145,14 @@ void TurnDecisions::onUpdateActionPanel() {
     actions.showSurrender(game.myPlayerData->money <= 0);
     actions.endTurnButton->setVisible(true);
     actions.setVisible(true);
+}
+
+void TurnDecisions::refreshActions() {
+    if (!models_.gameData->myPlayerData || !panels_.controlPanelView->visible())
+        return;
+    AllowedActions allowed = AllowedActions::of(*models_.gameData);
+    allowed.draw = !panels_.controlPanelView->drawButton->disabled();
+    enableActions(allowed);
 }
 
 void TurnDecisions::enableActions(const AllowedActions& allowed) {

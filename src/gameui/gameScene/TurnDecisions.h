@@ -35,6 +35,7 @@ private:
     void onShowRecketInfo();
     void onAnswerReceived();
     void onGameOver();
+    void refreshActions();
     void enableActions(const AllowedActions& allowed);
     void hideChoices();
     void hideAll();
