@@ -10,6 +10,7 @@
 #include "gameui/gamefield/exchangeUI/ExchangeOfferPopUp.h"
 #include "gameui/gamefield/gamePopUps/LeaveGamePopup.h"
 #include "gameui/gamefield/gamePopUps/ResultPopups.h"
+#include "gameui/lobbyscene/shop/ShopPopup.h"
 #include "gameui/settings/SettingsWindow.h"
 #include "tenura/core/GameData.h"
 #include "tenura/core/commands/CommandsManager.h"
@@ -42,6 +43,7 @@ void GameWindows::construct() {
     drawGamePopup_ = make<DrawGamePopup>();
     loseGamePopup_ = make<LoseGamePopup>();
     leaveGamePopup_ = make<LeaveGamePopup>(*models_.gameData);
+    shopWindow_ = make<ShopPopup>(models_.userDataManager);
 
     wireButtons();
     describe("game", "showWaiting", {this, &GameWindows::showWaiting});
@@ -78,6 +80,8 @@ void GameWindows::wireButtons() {
 void GameWindows::showShop() {
     if (!models_.gameData->myPlayerData)
         return;
+    const UserData& me = models_.userDataManager->localUser();
+    open(shopWindow_).show(me.bonusActive, me.mafiaActive);
 }
 
 void GameWindows::suggestShop(std::string_view hintKey) {
@@ -135,6 +139,7 @@ void GameWindows::closeAll() {
     view_.removeComponent(settingsWindow_);
     view_.removeComponent(gameInfoWindow_);
     view_.removeComponent(GameHelpWindow::instance());
+    view_.removeComponent(shopWindow_);
     view_.removeComponent(&Alert::instance());
 }
 

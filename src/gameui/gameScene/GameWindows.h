@@ -15,6 +15,7 @@ class GameSceneView;
 class LeaveGamePopup;
 class LoseGamePopup;
 class SettingsWindow;
+class ShopPopup;
 class UIComponent;
 class WaitingPopUp;
 class WinGamePopup;
@@ -60,6 +61,7 @@ private:
     std::shared_ptr<DrawGamePopup> drawGamePopup_;
     std::shared_ptr<LoseGamePopup> loseGamePopup_;
     std::shared_ptr<LeaveGamePopup> leaveGamePopup_;
+    std::shared_ptr<ShopPopup> shopWindow_;
     /// A new one for every win; the view owns it.
     Link<FireworksAnimation> fireworks_;
 };

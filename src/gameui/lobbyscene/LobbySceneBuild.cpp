@@ -5,7 +5,10 @@
 #include "gameui/dialogs/GameHelpWindow.h"
 #include "gameui/lobbyscene/LobbyWindows.h"
 #include "gameui/lobbyscene/chatLayer/ChatViewComponent.h"
+#include "gameui/lobbyscene/dailyBonus/DailyBonusWindow.h"
 #include "gameui/lobbyscene/footerPanel/FooterPanel.h"
+#include "gameui/lobbyscene/shop/GoldShop.h"
+#include "gameui/lobbyscene/shop/ShopWindow.h"
 #include "gameui/lobbyscene/table/TablesLayer.h"
 #include "gameui/lobbyscene/tableMenu/TableMenuView.h"
 #include "gameui/lobbyscene/view/PlayerInfoPanel.h"
@@ -43,8 +46,17 @@ void LobbySceneView::runNextStage() {
     case 6:
         windows_->helpWindow = GameHelpWindow::instance();
         break;
+    case 9:
+        windows_->dailyBonusWindow = make<DailyBonusWindow>();
+        break;
+    case 10:
+        windows_->goldShop = make<GoldShop>(userDataManager_);
+        break;
     case 11:
         settingsMini_ = make<SettingsMini>();
+        break;
+    case 12:
+        windows_->shopWindow = make<ShopWindow>(userDataManager_);
         break;
     case 13:
         buildTimer_.stop();

@@ -6,10 +6,14 @@
 namespace zoltary {
 
 class AbstractSceneView;
+class DailyBonusEvent;
+class DailyBonusWindow;
 class FooterPanel;
 class GameHelpWindow;
+class GoldShop;
 class PlayerInfoPanel;
 class SettingsWindow;
+class ShopWindow;
 class TableMenuView;
 class UIComponent;
 class UserDataManager;
@@ -26,12 +30,17 @@ public:
 
     std::shared_ptr<SettingsWindow> settingsWindow;
     std::shared_ptr<GameHelpWindow> helpWindow;
+    std::shared_ptr<ShopWindow> shopWindow;
+    std::shared_ptr<GoldShop> goldShop;
+    std::shared_ptr<DailyBonusWindow> dailyBonusWindow;
 
 private:
     void putOnTop(const std::shared_ptr<UIComponent>& window);
 
     void showSettings();
     void showHelp();
+    void showShop();
+    void showDailyBonus(const DailyBonusEvent& bonus);
     void offerVip();
 
     AbstractSceneView& lobby_;
