@@ -45,6 +45,7 @@ void SettingsWindow::createChildren() {
     isUseAvatar_ = addComponent(
         make<CheckBoxWithLabel>(styles().getStyle("checkBoxWithLabelStyle"), textKey("isUseAvatar")));
     isUseAvatar_->setScale(2);
+    isUseAvatar_->setTextColor(INK);
     addHeader();
 
     soundButton_ = addSwitch("sound_button_bg", [] { SoundManager::isntance().switchSound(); });
