@@ -10,11 +10,13 @@
 #include "gameui/gamefield/exchangeUI/ExchangeOfferPopUp.h"
 #include "gameui/gamefield/gamePopUps/LeaveGamePopup.h"
 #include "gameui/gamefield/gamePopUps/ResultPopups.h"
+#include "gameui/lobbyscene/profileWindow/ProfileWindowView.h"
 #include "gameui/lobbyscene/shop/ShopPopup.h"
 #include "gameui/settings/SettingsWindow.h"
 #include "tenura/core/GameData.h"
 #include "tenura/core/commands/CommandsManager.h"
 #include "tenura/core/commands/DealCommands.h"
+#include "tenura/core/events/UserDataEvent.h"
 #include "tenura/soundLib/SoundManager.h"
 #include "tenura/user/UserDataManager.h"
 #include "ui/Toolkit.h"
@@ -44,8 +46,10 @@ void GameWindows::construct() {
     loseGamePopup_ = make<LoseGamePopup>();
     leaveGamePopup_ = make<LeaveGamePopup>(*models_.gameData);
     shopWindow_ = make<ShopPopup>(models_.userDataManager);
+    profileWindowView_ = make<ProfileWindowView>(models_.userDataManager);
 
     wireButtons();
+    describe("game", UserDataEvent::SHOW_PROFILE_PAGE, {this, &GameWindows::showProfile});
     describe("game", "showWaiting", {this, &GameWindows::showWaiting});
     describe("game", "showOfferPopUp", {this, [this] { view_.addComponent(exchangeOfferPopUp_)->show(); }});
     describe("game", "hideOfferPopUp", {exchangeOfferPopUp_.get(), &DisplayNode::removeFromParent});
@@ -82,6 +86,12 @@ void GameWindows::showShop() {
         return;
     const UserData& me = models_.userDataManager->localUser();
     open(shopWindow_).show(me.bonusActive, me.mafiaActive);
+}
+
+void GameWindows::showProfile(const UserDataEvent& request) {
+    if (view_.isActive)
+        open(profileWindowView_)
+            .show(request.userData, request.userData == models_.userDataManager->myUserData);
 }
 
 void GameWindows::suggestShop(std::string_view hintKey) {
@@ -140,6 +150,7 @@ void GameWindows::closeAll() {
     view_.removeComponent(gameInfoWindow_);
     view_.removeComponent(GameHelpWindow::instance());
     view_.removeComponent(shopWindow_);
+    profileWindowView_->close();
     view_.removeComponent(&Alert::instance());
 }
 

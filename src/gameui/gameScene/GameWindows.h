@@ -14,9 +14,11 @@ class GameInfoWindow;
 class GameSceneView;
 class LeaveGamePopup;
 class LoseGamePopup;
+class ProfileWindowView;
 class SettingsWindow;
 class ShopPopup;
 class UIComponent;
+class UserDataEvent;
 class WaitingPopUp;
 class WinGamePopup;
 
@@ -46,6 +48,7 @@ private:
     Window& open(const std::shared_ptr<Window>& window);
 
     void showShop();
+    void showProfile(const UserDataEvent& request);
     void showWin(const DataBusEvent& amount);
     void showDraw(const DataBusEvent& amount);
     void showLoss();
@@ -62,6 +65,7 @@ private:
     std::shared_ptr<LoseGamePopup> loseGamePopup_;
     std::shared_ptr<LeaveGamePopup> leaveGamePopup_;
     std::shared_ptr<ShopPopup> shopWindow_;
+    std::shared_ptr<ProfileWindowView> profileWindowView_;
     /// A new one for every win; the view owns it.
     Link<FireworksAnimation> fireworks_;
 };

@@ -7,6 +7,8 @@
 #include "gameui/lobbyscene/chatLayer/ChatViewComponent.h"
 #include "gameui/lobbyscene/dailyBonus/DailyBonusWindow.h"
 #include "gameui/lobbyscene/footerPanel/FooterPanel.h"
+#include "gameui/lobbyscene/gamesPreview/GamePreviewWindow.h"
+#include "gameui/lobbyscene/profileWindow/ProfileWindowView.h"
 #include "gameui/lobbyscene/shop/GoldShop.h"
 #include "gameui/lobbyscene/shop/ShopWindow.h"
 #include "gameui/lobbyscene/table/TablesLayer.h"
@@ -45,6 +47,13 @@ void LobbySceneView::runNextStage() {
         break;
     case 6:
         windows_->helpWindow = GameHelpWindow::instance();
+        break;
+    case 7:
+        windows_->friendProfileWindowView = make<ProfileWindowView>(userDataManager_);
+        windows_->profileWindowView = make<ProfileWindowView>(userDataManager_);
+        break;
+    case 8:
+        windows_->gamePreviewWindow = make<GamePreviewWindow>(userDataManager_);
         break;
     case 9:
         windows_->dailyBonusWindow = make<DailyBonusWindow>();

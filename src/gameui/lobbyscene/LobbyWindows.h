@@ -10,12 +10,15 @@ class DailyBonusEvent;
 class DailyBonusWindow;
 class FooterPanel;
 class GameHelpWindow;
+class GamePreviewWindow;
 class GoldShop;
 class PlayerInfoPanel;
+class ProfileWindowView;
 class SettingsWindow;
 class ShopWindow;
 class TableMenuView;
 class UIComponent;
+class UserDataEvent;
 class UserDataManager;
 
 /// The windows of the lobby, and what opens them. Each is made once, by the lobby's build, and filled anew at
@@ -33,6 +36,10 @@ public:
     std::shared_ptr<ShopWindow> shopWindow;
     std::shared_ptr<GoldShop> goldShop;
     std::shared_ptr<DailyBonusWindow> dailyBonusWindow;
+    std::shared_ptr<GamePreviewWindow> gamePreviewWindow;
+    /// For the local user, and for everybody else.
+    std::shared_ptr<ProfileWindowView> profileWindowView;
+    std::shared_ptr<ProfileWindowView> friendProfileWindowView;
 
 private:
     void putOnTop(const std::shared_ptr<UIComponent>& window);
@@ -41,6 +48,9 @@ private:
     void showHelp();
     void showShop();
     void showDailyBonus(const DailyBonusEvent& bonus);
+    void showGames();
+    void showProfile(const UserDataEvent& request);
+    void showOwnProfile(bool isShowMessages);
     void offerVip();
 
     AbstractSceneView& lobby_;
