@@ -64,8 +64,8 @@ TEST_F(PlayerCards, ATouchNamesThePlayerAndThePictureOpensHisProfileWithoutPicki
     EXPECT_FALSE(gameData().exchangeFieldsModel.playerToExchange);
 }
 
-struct PlayerCardsOn : PlayerCards, testing::WithParamInterface<ScreenSize> {
-    PlayerCardsOn() : PlayerCards({.screen = GetParam()}) {}
+struct PlayerCardsOn : PlayerCards, testing::WithParamInterface<std::pair<int, int>> {
+    PlayerCardsOn() : PlayerCards({.screen = ScreenSize{GetParam().first, GetParam().second}}) {}
 };
 
 TEST_P(PlayerCardsOn, FiveFitBesideTheBoardWithoutOverlapping) {
@@ -85,9 +85,7 @@ TEST_P(PlayerCardsOn, FiveFitBesideTheBoardWithoutOverlapping) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PlayerCardsOn,
-                         testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
-                         [](const auto& screen) { return std::to_string(screen.param.width); });
+INSTANTIATE_TEST_SUITE_P(Screens, PlayerCardsOn, testing::Values(std::pair{1280, 720}, std::pair{1024, 768}));
 
 } // namespace
 } // namespace zoltary

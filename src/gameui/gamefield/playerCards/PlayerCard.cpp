@@ -15,12 +15,16 @@ namespace {
 
 constexpr Rect CARD{0, 0, PlayerCard::SIZE.width, PlayerCard::SIZE.height};
 constexpr Rect SQUARE{(CARD.width - 66) / 2, 5, 66, 66};
+/// The square, and the name below it.
+constexpr Rect BADGE{SQUARE.x, SQUARE.y, SQUARE.width, 77};
+constexpr Rect TEXT_PLATE{SQUARE.x, 76, SQUARE.width, 49};
 constexpr double CORNER = 4;
 constexpr double ANIM_REACH = 10;
 constexpr int32_t ENDLESS = 999'999'999;
 constexpr double AVATAR_SCALE = 19.0 / 27;
 constexpr double TEXTS_TOP = 70;
 constexpr uint32_t WHITE = 0xFFFFFF;
+constexpr uint32_t PLATE_COLOR = 0x003B4E;
 constexpr uint32_t ACCENT = 0xFCB23B;
 constexpr uint32_t LOST_RED = 0x990000;
 constexpr GlowFilter OFFERED{.color = 0xFF0000, .blurX = 4, .strength = 3};
@@ -53,7 +57,10 @@ void PlayerCard::addPicture() {
     anim_->setPosition(border.x, border.y);
     anim_->setTouchable(false);
 
-    addChild(make<Sprite>())->graphics().fillRoundRect(SQUARE, CORNER / 2, playerData->playerColor);
+    // The plate keeps the running border and the glow of an offered card from behind the texts.
+    Graphics& ground = addChild(make<Sprite>())->graphics();
+    ground.fillRoundRect(TEXT_PLATE, CORNER, PLATE_COLOR);
+    ground.fillRoundRect(BADGE, CORNER / 2, playerData->playerColor, {0.6, WHITE, 0.7});
 
     playerAvatar_ = addChild(make<PlayerAvatarView>());
     playerAvatar_->show(playerData->userData, true, isMyProfile_);
@@ -69,7 +76,7 @@ void PlayerCard::addTexts() {
     double top = TEXTS_TOP;
     const auto addLine = [&](const std::shared_ptr<Label>& line) {
         const double lineHeight = line->textHeight();
-        addChild(line)->keepIn({0, top + 1, CARD.width, lineHeight});
+        addChild(line)->keepIn({SQUARE.x, top, SQUARE.width, lineHeight});
         top += lineHeight;
         return line;
     };
