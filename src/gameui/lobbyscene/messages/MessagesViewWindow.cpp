@@ -35,11 +35,22 @@ void MessagesViewWindow::initialize() {
     list_->addEventListener(Event::CHANGE, {this, &MessagesViewWindow::closeMessage});
     onPress(messageView_->closeButton, {this, &MessagesViewWindow::closeMessage});
     onPress(messageView_->deleteButton, {this, &MessagesViewWindow::deleteMessage});
+    describe("game", "offlineMessagesCleared", {this, &MessagesViewWindow::onCleared});
     openFolder();
 }
 
 void MessagesViewWindow::show() {
     list_->setPage(list_->currentPage());
+}
+
+void MessagesViewWindow::onCleared() {
+    openFolder();
+    describe("game", "offlineMessagesCountUpdate", {this, &MessagesViewWindow::onFirstCounts});
+}
+
+void MessagesViewWindow::onFirstCounts() {
+    undescribe("game", "offlineMessagesCountUpdate", {this, &MessagesViewWindow::onFirstCounts});
+    show();
 }
 
 void MessagesViewWindow::openFolder() {

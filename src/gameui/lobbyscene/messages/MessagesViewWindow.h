@@ -19,6 +19,8 @@ protected:
     void initialize() override;
 
 private:
+    void onCleared();
+    void onFirstCounts();
     void openFolder();
     void openMessage();
     void deleteMessage();

@@ -23,6 +23,7 @@ void ProfileFriendsPage::fill() {
     clear();
     for (const auto& other : user_->friendsList) {
         const auto avatar = make<NamedAvatar>();
+        avatar->nameLabel->setFontSize(13);
         avatar->show(other, false);
         onPress(avatar, {this, [other] {
                              broadcast("game", UserDataEvent(UserDataEvent::SHOW_PROFILE_PAGE, other));

@@ -9,7 +9,7 @@ class UserData;
 /// A user's friends. A press on one asks for his profile.
 class ProfileFriendsPage : public TileGrid {
 public:
-    ProfileFriendsPage() : TileGrid({.size = {680, 518}, .columns = 6, .gap = 5, .firstRowColumns = 7}) {}
+    ProfileFriendsPage() : TileGrid({.size = {682, 518}, .columns = 6, .gap = 5, .firstRowColumns = 7}) {}
 
     void show(std::shared_ptr<UserData> user);
 

@@ -44,7 +44,8 @@ void SendMessageBox::createBackground() {
     const auto cut = addChild(make<Sprite>());
     centreX(cut->addChild(createSymbol("background")), area());
     cut->setClip(area());
-    addChild(make<Sprite>())->graphics().strokeRoundRect(area(), 3, {2.5, 0xFCB23B});
+    // Shaded, so that the grey captions can be read and the box stands out from the window.
+    addChild(make<Sprite>())->graphics().fillRoundRect(area(), 3, {0x00121A, 0.55}, {2.5, 0xFCB23B});
 }
 
 void SendMessageBox::createTextArea() {
