@@ -1,9 +1,8 @@
 #include "client/shop/ShopFixture.h"
-#include "core/broadcasting/Bus.h"
 #include "gameui/lobbyscene/shop/GoldColumns.h"
 #include "gameui/lobbyscene/shop/ShopBonusView.h"
 #include "gameui/lobbyscene/shop/ShopPopup.h"
-#include "ui/text/Label.h"
+#include "ui/Toolkit.h"
 #include "ui/user/StatusPanel.h"
 
 namespace zoltary {
@@ -46,11 +45,21 @@ TEST_F(GameShop, SellsEachStatusOnceForTheGameAndSellsGold) {
     EXPECT_TRUE(isShown<Alert>());
 }
 
-TEST_F(GameShop, OpensFromTheMenuAndLeavesWithTheGame) {
+TEST_F(GameShop, OpensFromTheMenuLetsPressesThroughAndLeavesWithTheGame) {
+    const auto popup = share(findShown<ShopPopup>());
+    const auto witness = make<Sprite>();
+    int presses = 0;
+    witness->graphics().fillRect(frameOf(popup), {0, 0});
+    onPress(witness, {witness.get(), [&presses] { ++presses; }});
+    popup->parent()->addChild(witness);
+    popup->parent()->addChild(popup);
+    tap(popup->localToGlobal({popup->width() / 2, 5}));
+    EXPECT_EQ(presses, 1);
+    witness->removeFromParent();
+
     press(findSymbol("close_button_bg", findShown<ShopPopup>()));
     EXPECT_FALSE(isShown<ShopPopup>());
     press("gameShop");
-    const auto popup = share(findShown<ShopPopup>());
     press(mafia());
 
     broadcast("global", DataBusEvent("sceneChange", "lobbyScene"));

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double BUTTON_GAP = 15;
 constexpr double ICON_GAP = 3;
-constexpr double HALF_MARGINS = 8;
+constexpr double HALF_MARGINS = 14;
 
 constexpr double MICROS_PER_UNIT = 1'000'000;
 constexpr const char* PRODUCTS_ON_SALE[] = {"20gold", "30gold", "100gold", "300gold", "1000gold"};

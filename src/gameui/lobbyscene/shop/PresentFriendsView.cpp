@@ -10,6 +10,7 @@ namespace {
 
 constexpr Point FIRST_AVATAR{10, 35};
 constexpr double GAP = 5;
+constexpr double NAME_SIZE = 14;
 constexpr int FIRST_ROW_LENGTH = 7;
 constexpr int LATER_ROW_LENGTH = 6;
 
@@ -28,6 +29,7 @@ void PresentFriendsView::show(const UserData& user) {
     int freeInRow = FIRST_ROW_LENGTH;
     for (const auto& friendData : user.friendsList) {
         const auto avatar = avatars_->addComponent(make<NamedAvatar>());
+        avatar->nameLabel->setFontSize(NAME_SIZE);
         avatar->show(friendData, false);
         avatar->setPosition(place);
         onPress(avatar,
