@@ -1,11 +1,16 @@
 #include "gameui/lobbyscene/LobbyScene.h"
 #include "client/support/ClientFixture.h"
+#include "core/broadcasting/Bus.h"
 #include "core/ioc/Context.h"
 #include "gameui/lobbyscene/LobbySceneView.h"
+#include "gameui/lobbyscene/footerPanel/FooterUserView.h"
+#include "gameui/lobbyscene/profileWindow/ProfileWindowView.h"
 #include "gameui/lobbyscene/stocks/StockPopup.h"
 #include "gameui/lobbyscene/view/EnergyTimer.h"
+#include "gameui/lobbyscene/view/LobbyControlMenu.h"
 #include "support/Repaint.h"
 #include "tenura/config/Texts.h"
+#include "tenura/core/events/UserDataEvent.h"
 #include "tenura/net/events/GameStartListeners.h"
 #include "ui/components/Placement.h"
 #include "ui/user/PlayerAvatarView.h"
@@ -76,6 +81,51 @@ TEST_F(Lobby, PromotionsWaitForTheNextShowingAndEachShowsOnce) {
     settle();
     ASSERT_THAT(findAll<StockPopup>(), SizeIs(1));
     EXPECT_TRUE(showsText("Third", findShown<StockPopup>()));
+}
+
+TEST_F(Lobby, EachMenuButtonBringsItsOneWindowToTheTopAndOnlyTheShopStaysBeneath) {
+    reachLobby();
+    auto& lobby = findShown<LobbySceneView>();
+    const int sections = lobby.numChildren();
+    const auto topmostAfter = [&](const char* button) {
+        tap(findSymbol(button, findShown<LobbyControlMenu>()));
+        const DisplayNode& window = *lobby.children().back();
+        EXPECT_NEAR(frameOf(lobby.children().back()).centre().x, 380, 1) << button;
+        return simpleTypeName(typeid(window));
+    };
+    EXPECT_EQ(topmostAfter("buttonShop"), "ShopWindow");
+    EXPECT_EQ(topmostAfter("buttonAddMoney"), "GoldShop");
+    EXPECT_EQ(topmostAfter("buttonObserve"), "GamePreviewWindow");
+    EXPECT_EQ(topmostAfter("buttonQuestion"), "GameHelpWindow");
+    EXPECT_EQ(topmostAfter("buttonAddMoney"), "GoldShop");
+    EXPECT_EQ(topmostAfter("buttonShop"), "GoldShop");
+    EXPECT_EQ(topmostAfter("buttonSettings"), "SettingsWindow");
+    EXPECT_EQ(lobby.numChildren(), sections + 5);
+}
+
+TEST_F(Lobby, ThePictureItsLetterAndTheTopListsOpenProfilesWhileTheLobbyIsShown) {
+    reachLobby();
+    const auto openedBy = [&](const DisplayNode& node) -> const ProfileWindowView& {
+        tap(node);
+        auto& window = findShown<ProfileWindowView>();
+        window.removeFromParent();
+        return window;
+    };
+    auto& picture = findShown<PlayerAvatarView>();
+    EXPECT_EQ(openedBy(*picture.letterBox).currentPage(), ProfileWindowView::MESSAGES);
+    const auto& own = openedBy(*picture.avatar);
+    EXPECT_EQ(own.currentPage(), ProfileWindowView::STATISTICS);
+
+    auto& slot = findShown<FooterUserView>();
+    const auto& other = openedBy(slot);
+    EXPECT_NE(&other, &own);
+    EXPECT_EQ(other.user(), slot.user());
+    slot.show(own.user());
+    EXPECT_EQ(&openedBy(slot), &own);
+
+    tap(findSymbol("buttonExit"));
+    broadcast("game", UserDataEvent(UserDataEvent::SHOW_PROFILE_PAGE, other.user()));
+    EXPECT_EQ(other.parent(), nullptr);
 }
 
 TEST_F(Lobby, RedrawsNothingButTheCountdownWhileIdle) {

@@ -1,6 +1,7 @@
 #include "client/support/ClientFixture.h"
 #include "core/ioc/Context.h"
 #include "gameui/dialogs/Alert.h"
+#include "gameui/lobbyscene/shop/ShopWindow.h"
 #include "gameui/lobbyscene/table/TableButton.h"
 #include "gameui/lobbyscene/table/TableComponent.h"
 #include "tenura/user/UserDataManager.h"
@@ -88,6 +89,10 @@ TEST_F(LobbyTables, TheLastTabAsksAnybodyButAVipToVisitTheShop) {
     tap(findSymbol("noButton"));
     EXPECT_FALSE(isShown<Alert>());
     EXPECT_TRUE(showsTable(1));
+
+    tapLabel("10.000 ML");
+    tap(findSymbol("okButton"));
+    tap(findSymbol("close_button_bg", findShown<ShopWindow>()));
 
     server.makeVip(me());
     settle();

@@ -55,7 +55,7 @@ void ChatViewComponent::addLog() {
     scrollContainer_->scrollBar->setPosition(1);
 
     log_ = make<TLFContainer>(MAX_LINES, SmilesMap::instance(), boldFormat(22, 0xFFFFFF));
-    log_->setWidth(window.width);
+    log_->setWidth(window.width - scrollContainer_->scrollBar->width());
     scrollContainer_->setContent(log_);
     if (FlashVars::isMobile()) {
         log_->setMouseInteraction(false);

@@ -10,8 +10,11 @@ TableMenuButton::TableMenuButton(const std::string& label, bool isShowIcon)
 void TableMenuButton::initialize() {
     background->setScaleY(1.5);
     faceRight_ = background->width();
-    if (isShowIcon_)
+    if (isShowIcon_) {
         icon_ = addChild(createPicture("res/tenura/ui/lobby/menu/icons/vip.png"));
+        // Gold on the selected tab's orange needs an edge.
+        icon_->setFilters({outlineGlow(0x003B4E)});
+    }
     setSelected(false);
 }
 
