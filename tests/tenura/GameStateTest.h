@@ -2,7 +2,7 @@
 
 #include "core/ioc/Context.h"
 #include "platform/time/Clock.h"
-#include "support/ConnectedTest.h"
+#include "tenura/ConnectedTest.h"
 #include "tenura/core/GameData.h"
 #include "tenura/gamefield/GameField.h"
 #include "tenura/user/UserDataManager.h"

@@ -1,4 +1,4 @@
-#include "support/ConnectedTest.h"
+#include "tenura/ConnectedTest.h"
 
 #include "core/CoreClasses.h"
 #include "core/broadcasting/Bus.h"
