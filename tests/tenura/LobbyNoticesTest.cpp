@@ -105,6 +105,18 @@ TEST_F(LobbyNoticesTest, TheInboxGrowsNewestFirstAndKeepsLocalReadMarks) {
     EXPECT_THAT(takeEvents(), ElementsAre("offlineMessagesCountUpdate"));
 }
 
+TEST_F(LobbyNoticesTest, TheFoldersOutlastALoginOfTheSameUserOnly) {
+    receive(Notice::NEW_MESSAGE, {list({4, CEM, ME, 0, 400.0, "private"})});
+    receive(Notice::MESSAGE_PAGE, {1, list({8, ME, BORA, 0, 100.0, "sent"})});
+    signIn({.id = ME});
+    EXPECT_THAT(textsOf(inbox), ElementsAre("private"));
+
+    signIn({.id = STRANGER});
+    EXPECT_THAT(textsOf(inbox), IsEmpty());
+    EXPECT_THAT(textsOf(outbox), IsEmpty());
+    EXPECT_EQ(inbox.unreadMessagesCount, 0);
+}
+
 TEST_F(LobbyNoticesTest, APageOfTheOutboxKeepsEveryMessageJustSent) {
     for (const char* text : {"first", "second"})
         outbox.messages.push_back(
