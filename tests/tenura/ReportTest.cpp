@@ -27,6 +27,23 @@ TEST_F(ReportTest, OnlyAnImmediateRepeatIsDropped) {
                                         reportFrame(3702, "", "no context")));
 }
 
+TEST_F(ReportTest, AThrownErrorCarriesThePlaceOfItsThrow) {
+    setUncaughtErrorHandler(
+        [](const std::exception& error) { ReportManager::instance().reportError(error); });
+    for (int round = 0; round < 2; ++round)
+        runGuarded([] { throw Error("broken"); });
+    runGuarded([] { throw Error("broken"); });
+    takeUncaughtErrors();
+
+    const std::vector<Bytes> reports = takeSent();
+    ASSERT_EQ(reports.size(), 2u) << "the same error from another place is no repeat";
+    FrameReader sent(reports[0]);
+    sent.readInt();
+    sent.readText();
+    EXPECT_EQ(sent.readText(), "Error broken");
+    EXPECT_THAT(sent.readText(), testing::StartsWith("at tenura-tests+0x"));
+}
+
 TEST_F(ReportTest, AnOverlongTextIsCutAndCostsNoConnection) {
     ReportManager::instance().reportWarn(std::string(70'000, 'x'));
     FrameReader sent(takeSent().at(0));

@@ -4,6 +4,7 @@
 #include "core/net/BytePacket.h"
 #include "core/net/ConnectionManager.h"
 #include "platform/device/Device.h"
+#include "platform/device/StackTrace.h"
 #include "platform/events/Errors.h"
 #include "platform/text/Utf.h"
 
@@ -12,11 +13,6 @@ namespace zoltary {
 namespace {
 
 constexpr int32_t WARNING_ID = 2;
-
-/// A text too long for its field would fail the send, and with it the connection.
-std::string fitted(const std::string& text) {
-    return cutToBytes(repairUtf8(text), UINT16_MAX);
-}
 
 } // namespace
 
@@ -45,9 +41,9 @@ void ReportManager::report(int32_t errorId, const std::string& errorClass, const
             return;
         const Device& device = Device::instance();
         catchErrorPacket->input = {errorId,
-                                   fitted(errorClass),
-                                   fitted(errorText),
-                                   fitted(stuckTrace),
+                                   repairUtf8(errorClass),
+                                   repairUtf8(errorText),
+                                   repairUtf8(stuckTrace),
                                    device.cpuArchitecture(),
                                    device.manufacturer(),
                                    device.operatingSystem(),
@@ -61,7 +57,7 @@ void ReportManager::report(int32_t errorId, const std::string& errorClass, const
 void ReportManager::reportError(const std::exception& error) {
     const auto* own = dynamic_cast<const Error*>(&error);
     const std::string name = simpleTypeName(typeid(error));
-    report(own ? own->number() : 0, "[class " + name + "]", name + ' ' + error.what());
+    report(own ? own->number() : 0, "[class " + name + "]", name + ' ' + error.what(), stackTraceOf(error));
 }
 
 void ReportManager::reportUncaughtError(const std::exception& error) {
