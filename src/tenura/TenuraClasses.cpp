@@ -14,6 +14,7 @@
 #include "tenura/lobby/ChatModel.h"
 #include "tenura/lobby/TableLayerModel.h"
 #include "tenura/net/events/Listeners.h"
+#include "tenura/services/ChatService.h"
 #include "tenura/services/FieldOperationsService.h"
 #include "tenura/services/LoginService.h"
 #include "tenura/user/UserDataManager.h"
@@ -22,7 +23,7 @@ namespace zoltary {
 
 void addTenuraClasses(ClassRegistry& registry) {
     registry.add<UserDataManager, GameData, GameField, ChatModel, TableLayerModel, FieldOperationsService,
-                 LoginService>();
+                 LoginService, ChatService>();
 
     registry.addPackage<
         CommandsManager, BuyFieldCommand, SellFieldCommand, UpgradeCommand, MortgageCommand,

@@ -3,6 +3,16 @@
 #include <charconv>
 
 namespace zoltary {
+namespace {
+
+struct UtilsConstants {
+    static constexpr const char* TO_STRING_DELEMITER = ", ";
+    static constexpr const char* TO_STRING_DECORATION = " = ";
+    static constexpr const char* TO_STRING_START = "(";
+    static constexpr const char* TO_STRING_END = ")";
+};
+
+} // namespace
 
 std::string toText(double number) {
     char digits[512];
@@ -12,8 +22,9 @@ std::string toText(double number) {
 std::string formateToString(const std::string& className, std::initializer_list<NamedText> fields) {
     std::string list;
     for (const NamedText& field : fields)
-        list += (list.empty() ? "" : ", ") + std::string(field.name) + " = " + field.text;
-    return className + "(" + list + ")";
+        list += (list.empty() ? "" : UtilsConstants::TO_STRING_DELEMITER) + std::string(field.name) +
+                UtilsConstants::TO_STRING_DECORATION + field.text;
+    return className + UtilsConstants::TO_STRING_START + list + UtilsConstants::TO_STRING_END;
 }
 
 } // namespace zoltary

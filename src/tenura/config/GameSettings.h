@@ -39,6 +39,8 @@ public:
     void save() { saveTimer_.restart(); }
     /// Writes a pending change without waiting any longer.
     void flush();
+    /// Has nothing to do: the record is read once, at creation.
+    void restore() {}
 
 private:
     static constexpr double SAVE_DELAY = 500;

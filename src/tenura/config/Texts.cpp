@@ -27,8 +27,11 @@ std::shared_ptr<const CFGFile> findTable(const std::string& lang) {
 Texts& Texts::instance() {
     static Texts& texts = *new Texts;
     // A notice may ask for a text before the pack is decoded; the choice of language stays open until then.
-    if (!texts.table_)
+    if (!texts.table_) {
         texts.load(defaultLocale.value_or(GameSettings::instance().dataBase().locale));
+        if (texts.table_)
+            defaultLocale = texts.currentLang_;
+    }
     return texts;
 }
 

@@ -1,7 +1,7 @@
 #include "tenura/soundLib/SoundController.h"
 
-#include "platform/audio/Audio.h"
 #include "tenura/config/GameSettings.h"
+#include "tenura/soundLib/Music.h"
 
 namespace zoltary {
 
@@ -13,8 +13,7 @@ SoundController& SoundController::instance() {
 SoundController::SoundController() : isOn_(GameSettings::instance().dataBase().isMusicOn) {}
 
 void SoundController::playAmbient() {
-    constexpr int LOOPS = 99999;
-    channel_ = Audio::instance().stream("/sound/ambient.mp3", LOOPS, volume());
+    channel_ = Music{"/sound/ambient.mp3", volume()}.play();
 }
 
 void SoundController::turnMusic() {

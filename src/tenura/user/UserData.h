@@ -60,6 +60,10 @@ public:
     int32_t rankWinRateWeekly = 0;
     int32_t rankMoneyGame = 0;
     int32_t rankWinRate = 0;
+    /// No notice fills these.
+    int32_t top = 0;
+    int32_t weeklyTop = 0;
+    int32_t megaLiraTop = 0;
 
     /// The presents on sale; only the local user's record has any.
     std::vector<PresentData> shopPresents;

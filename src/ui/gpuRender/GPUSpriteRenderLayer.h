@@ -15,6 +15,9 @@ public:
     GPUSpriteRenderLayer(GpuContext& context3D, std::shared_ptr<GPUSpriteSheet> spriteSheet);
 
     void addChild(std::shared_ptr<GPUSprite> sprite, uint32_t spriteId);
+    void addPolygon(std::shared_ptr<GPUSprite> sprite, uint32_t spriteId) {
+        addChild(std::move(sprite), spriteId);
+    }
     std::shared_ptr<GPUSprite> createChild(uint32_t spriteId);
     void removeChild(GPUSprite& child);
     GPUSprite& getChildAt(int index) const { return *children_.at(index); }

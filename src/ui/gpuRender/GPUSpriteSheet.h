@@ -30,6 +30,8 @@ public:
 
     /// Replaces the texture with one of the atlas as it is now.
     void uploadTexture(const GpuContext& context3D);
+    /// Has nothing to do: the pixels outlast a lost context.
+    void reinit() {}
     const std::shared_ptr<const GpuTexture>& texture() const { return texture_; }
 
 private:

@@ -26,6 +26,18 @@ class PayForStayEventLitener : public NoticeListener {
 
 /// Any other change of a player's money. The notice also gives the reason, on which nothing depends.
 class GamePlayerStatusEventListener : public NoticeListener {
+    enum Reason {
+        PAY_FOR_STAY,
+        PAY_FOR_RECKET,
+        PAYD_BONUS,
+        MONEY_TREE,
+        TAX,
+        NEGATIVE_BONUS,
+        RISK_RESULT,
+        SURPRIZ_FIELD,
+        LOVE_FIELD
+    };
+
     void apply(const PacketValues& values) override {
         PlayerData* player = gameData->getPlayer(values.intAt(0));
         const int32_t change = values.intAt(2);
