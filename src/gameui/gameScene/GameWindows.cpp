@@ -25,7 +25,8 @@
 namespace zoltary {
 namespace {
 
-constexpr Point WAIT_BOX{150, 250};
+/// Where the hints are, which leaves the log and its tabs free.
+constexpr Point WAIT_BOX{280, 175};
 constexpr Point OFFER{120, 210};
 constexpr double OFFER_SCALE = 2;
 constexpr Point FIREWORKS{0, 15};

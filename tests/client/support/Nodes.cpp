@@ -36,8 +36,13 @@ std::vector<DisplayNode*> shownNodes(DisplayNode& root) {
     return nodes;
 }
 
+std::string asShown(std::string text) {
+    std::ranges::replace(text, '\r', '\n');
+    return text;
+}
+
 DisplayNode& findLabel(const std::string& text, DisplayNode& root) {
-    return findNamed<TextField>(text, &TextField::text, root);
+    return findNamed<TextField>(asShown(text), &TextField::text, root);
 }
 
 DisplayNode& findSymbol(const std::string& name, DisplayNode& root) {
@@ -59,7 +64,7 @@ std::vector<std::string> shownTexts(DisplayNode& root) {
 
 bool showsText(const std::string& part, DisplayNode& root) {
     return std::ranges::any_of(shownTexts(root),
-                               [&](const auto& text) { return text.find(part) != text.npos; });
+                               [&](const auto& text) { return text.find(asShown(part)) != text.npos; });
 }
 
 Point centreOf(const DisplayNode& node) {

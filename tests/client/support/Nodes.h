@@ -34,6 +34,9 @@ T& findShown(DisplayNode& root = Stage::instance()) {
     return *found.back();
 }
 
+/// With the line breaks that a label reports, which are not those of the texts files.
+std::string asShown(std::string text);
+
 /// The label with exactly this text.
 DisplayNode& findLabel(const std::string& text, DisplayNode& root = Stage::instance());
 DisplayNode& findSymbol(const std::string& name, DisplayNode& root = Stage::instance());

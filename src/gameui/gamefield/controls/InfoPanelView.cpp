@@ -9,6 +9,8 @@ namespace zoltary {
 namespace {
 
 constexpr Size SIZE{350, 130};
+/// A higher text would reach the turn timer, and is made smaller.
+constexpr double MAX_TEXT_HEIGHT = 110;
 constexpr double CARD_DROP = 5;
 constexpr GlowFilter OUTLINE{.color = 0xFFFFFF, .alpha = 0.9, .blurX = 2.55, .strength = 4};
 
@@ -21,7 +23,7 @@ void InfoPanelView::createChildren() {
     setTouchable(false);
     setSize(SIZE.width, SIZE.height);
     hint_ = addChild(boldLabel("", 20, 0x5A3512, OUTLINE));
-    hint_->wrapIn(SIZE.width, SIZE.height, TextAlign::Center);
+    hint_->wrapIn(SIZE.width, MAX_TEXT_HEIGHT, TextAlign::Center);
     hideHint();
 }
 

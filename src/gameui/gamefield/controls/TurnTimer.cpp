@@ -13,13 +13,17 @@ namespace {
 
 /// From this many seconds down, tenths are shown.
 constexpr double LAST_SECONDS = 5;
+constexpr Rect BADGE{0, 0, 40, 20};
+constexpr uint32_t CALM = 0x0D627C;
+constexpr uint32_t URGENT = 0xCF352C;
 
 } // namespace
 
 void TurnTimer::createChildren() {
     setTouchable(false);
     setVisible(false);
-    seconds_ = addChild(fixedLabel("", 13, 0x5A3512));
+    seconds_ = addChild(fixedLabel("", 13, 0xFFFFFF));
+    seconds_->keepIn(BADGE);
 }
 
 void TurnTimer::initialize() {
@@ -62,6 +66,7 @@ void TurnTimer::update(const WorldStep& worldStep) {
 }
 
 void TurnTimer::showSeconds(double seconds, int decimals) {
+    graphics().clear().fillRoundRect(BADGE, BADGE.height / 2, seconds <= LAST_SECONDS ? URGENT : CALM);
     char digits[32];
     const auto [end, error] =
         std::to_chars(digits, std::end(digits), decimals ? seconds : std::round(seconds),
