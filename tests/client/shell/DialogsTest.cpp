@@ -107,7 +107,8 @@ TEST_F(Dialogs, GameInfoShowsThePotInTheLanguageInUse) {
     info.show(game);
     screenshot("game-info");
     Texts::instance().switchLanguage("de_DE");
-    EXPECT_THAT(shownTexts(info), ElementsAre(localized("gameInfoText", 31), localized("gameInfoStakeText", 2000, "ML")));
+    EXPECT_THAT(shownTexts(info),
+                ElementsAre(localized("gameInfoText", 31), localized("gameInfoStakeText", 2000, "ML")));
 }
 
 TEST_F(Dialogs, WaitingDotsGoOnThroughASecondShowing) {
