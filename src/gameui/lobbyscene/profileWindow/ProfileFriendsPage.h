@@ -1,25 +1,18 @@
 #pragma once
 
-#include "ui/controls/TileGrid.h"
+#include "gameui/lobbyscene/profileWindow/ProfileTilesPage.h"
 
 namespace zoltary {
 
-class UserData;
-
 /// A user's friends. A press on one asks for his profile.
-class ProfileFriendsPage : public TileGrid {
+class ProfileFriendsPage : public ProfileTilesPage {
 public:
-    ProfileFriendsPage() : TileGrid({.size = {682, 518}, .columns = 6, .gap = 5, .firstRowColumns = 7}) {}
-
-    void show(std::shared_ptr<UserData> user);
+    ProfileFriendsPage()
+        : ProfileTilesPage({.size = {682, 518}, .columns = 6, .gap = 5, .firstRowColumns = 7},
+                           "updateFriendsList") {}
 
 protected:
-    void initialize() override;
-
-private:
-    void fill();
-
-    std::shared_ptr<UserData> user_;
+    void addTiles(const UserData& user) override;
 };
 
 } // namespace zoltary

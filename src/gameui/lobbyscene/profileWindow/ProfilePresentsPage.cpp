@@ -1,27 +1,13 @@
 #include "gameui/lobbyscene/profileWindow/ProfilePresentsPage.h"
 
 #include "gameui/lobbyscene/shop/PresentView.h"
-#include "tenura/core/events/UserDataEvent.h"
 #include "tenura/user/UserData.h"
 #include "ui/Toolkit.h"
 
 namespace zoltary {
 
-void ProfilePresentsPage::initialize() {
-    describe("game", "updatePresentsList", {this, &ProfilePresentsPage::fill});
-}
-
-void ProfilePresentsPage::show(std::shared_ptr<UserData> user) {
-    user_ = std::move(user);
-    scrollToTop();
-    fill();
-}
-
-void ProfilePresentsPage::fill() {
-    if (!user_)
-        return;
-    clear();
-    for (const PresentData& present : user_->presentsList) {
+void ProfilePresentsPage::addTiles(const UserData& user) {
+    for (const PresentData& present : user.presentsList) {
         if (!present.sender)
             continue;
         const auto sender = share(*present.sender);
@@ -29,10 +15,7 @@ void ProfilePresentsPage::fill() {
         const auto label =
             tile->addChild(boldLabel("from: " + sender->getShortName(), 15, 0xFFFFFF, textShadow()));
         label->keepIn(inset(tile->area(), 1), Anchor::BOTTOM);
-        onPress(tile, {this, [sender] {
-                           broadcast("game", UserDataEvent(UserDataEvent::SHOW_PROFILE_PAGE, sender));
-                       }});
-        add(tile);
+        addProfileTile(tile, sender);
     }
 }
 

@@ -1,25 +1,16 @@
 #pragma once
 
-#include "ui/controls/TileGrid.h"
+#include "gameui/lobbyscene/profileWindow/ProfileTilesPage.h"
 
 namespace zoltary {
 
-class UserData;
-
 /// The presents that a user received. A press on one asks for its sender's profile.
-class ProfilePresentsPage : public TileGrid {
+class ProfilePresentsPage : public ProfileTilesPage {
 public:
-    ProfilePresentsPage() : TileGrid({.size = {645, 479}, .columns = 6}) {}
-
-    void show(std::shared_ptr<UserData> user);
+    ProfilePresentsPage() : ProfileTilesPage({.size = {645, 479}, .columns = 6}, "updatePresentsList") {}
 
 protected:
-    void initialize() override;
-
-private:
-    void fill();
-
-    std::shared_ptr<UserData> user_;
+    void addTiles(const UserData& user) override;
 };
 
 } // namespace zoltary
