@@ -50,7 +50,7 @@ void printLine(const std::string& line) {
 void serve(HostOptions options) {
     options.presentsFolder =
         std::filesystem::read_symlink("/proc/self/exe").parent_path() / "standin/presents";
-    options.log = printLine;
+    options.log = options.note = printLine;
     for (int signal : {SIGTERM, SIGINT})
         std::signal(signal, [](int) { stopRequested = true; });
     // Whoever started us may have stopped reading after the first line.

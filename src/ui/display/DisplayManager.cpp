@@ -56,6 +56,8 @@ void DisplayManager::setScene(const std::string& sceneId) {
     auto* scene = dynamic_cast<AbstractScene*>(Context::instance().getObjectById(sceneId));
     if (!scene)
         throw Error("There is no scene \"" + sceneId + "\"");
+    if (scene != currentScene_)
+        logDebug("showing " + sceneId);
     show(*scene);
 }
 

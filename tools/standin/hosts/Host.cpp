@@ -13,7 +13,8 @@ Host::Host(const HostOptions& options, Millis now)
       server_(options.rules,
               {.send = std::bind_front(&Listener::send, &game_),
                .close = std::bind_front(&Listener::close, &game_),
-               .log = options.log},
+               .log = options.log,
+               .note = options.note},
               now),
       pages_(server_.credentials(), options.presentsFolder) {}
 

@@ -13,6 +13,7 @@ struct HostOptions {
     std::filesystem::path presentsFolder;
     Options rules;
     std::function<void(const std::string& line)> log;
+    std::function<void(const std::string& line)> note;
 };
 
 // The server and its web pages on two loopback ports.

@@ -101,6 +101,7 @@ void Server::logIn(ConnectionId connection, Account* account) {
     if (const auto older = post.connectionOf(user))
         drop(*older, "its user signed in elsewhere");
     post.attach(user, connection);
+    post.note("signed in user " + std::to_string(user));
     post.send(user, Frame(Packet::LoginAnswer, user, 0));
     post.send(user, world_.accounts.record(*account));
     for (const auto& [id, other] : world_.accounts.all())

@@ -46,6 +46,10 @@ void Game::roll() {
 
     const int32_t reached = advanceToken(steps);
     ++turnNumber_;
+    if (!player.isComputer)
+        world_.post.note("user " + std::to_string(player.id) + " rolled " + std::to_string(steps) +
+                         " to field " + std::to_string(player.field) + " in turn " +
+                         std::to_string(turnNumber_));
     announce(Frame(Packet::Turn, player.id, dice.first, dice.second, reached, player.money));
     awaitArrival(walkTime(steps));
 }
@@ -105,8 +109,10 @@ void Game::timeOut() {
 }
 
 void Game::endTurn(UserId id) {
-    if (mayAct(id))
-        finishTurn();
+    if (!mayAct(id))
+        return;
+    world_.post.note("user " + std::to_string(id) + " ended his turn " + std::to_string(turnNumber_));
+    finishTurn();
 }
 
 void Game::finishTurn() {

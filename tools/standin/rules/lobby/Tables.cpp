@@ -30,6 +30,8 @@ void Tables::sit(Account& account, int32_t index, int32_t seat) {
     standUp(account);
     if (admits(table, seat, account)) {
         occupy(place);
+        world_.post.note("user " + std::to_string(account.id) + " sat at table " + std::to_string(index) +
+                         ", seat " + std::to_string(seat));
         const bool isFull = std::ranges::count(table.seats, NOBODY) == 0;
         table.timer.start(isFull ? FILL_INTERVAL : world_.options.seatsKeptFor,
                           [this, &table] { fill(table); });
@@ -116,6 +118,8 @@ void Tables::fill(Table& table) {
 void Tables::start(Table& table) {
     const auto users = std::exchange(table.seats, std::vector(table.seats.size(), NOBODY));
     const Game& game = games_.start(table.stake, users);
+    world_.post.note("game " + std::to_string(game.id()) + " started at table " +
+                     std::to_string(table.index));
 
     Integers colors;
     for (const Player& player : game.players())

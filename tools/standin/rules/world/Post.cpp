@@ -46,6 +46,11 @@ void Post::log(const std::string& line) const {
         outputs_.log(line);
 }
 
+void Post::note(const std::string& line) const {
+    if (outputs_.note)
+        outputs_.note(line);
+}
+
 void Post::flush() {
     if (std::exchange(flushing_, true))
         return;

@@ -13,11 +13,14 @@ using UserId = int32_t;
 // Chosen by whoever carries the bytes.
 using ConnectionId = int;
 
-// The server's way out. Any of the three may be left empty.
+// The server's way out. Any of them may be left empty.
 struct Outputs {
     std::function<void(ConnectionId, std::string_view bytes)> send;
     std::function<void(ConnectionId)> close;
+    // What went wrong: an error report, a broken frame, a refusal.
     std::function<void(const std::string& line)> log;
+    // What a person did, one terse line each, for whoever follows a session from outside.
+    std::function<void(const std::string& line)> note;
 };
 
 // Knows who is signed in on which connection, and holds frames back until flush(): a client in the same
@@ -39,6 +42,7 @@ public:
     void sendOn(ConnectionId connection, const Frame& frame);
     void close(ConnectionId connection);
     void log(const std::string& line) const;
+    void note(const std::string& line) const;
     void flush();
 
 private:

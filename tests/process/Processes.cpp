@@ -1,0 +1,180 @@
+#include "process/Processes.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace zoltary::process {
+namespace {
+
+constexpr auto POLL_STEP = std::chrono::milliseconds(20);
+
+void splitLines(std::string& partial, std::vector<std::string>& lines) {
+    for (size_t end; (end = partial.find('\n')) != std::string::npos; partial.erase(0, end + 1))
+        lines.push_back(partial.substr(0, end));
+}
+
+} // namespace
+
+Child::Child(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+             const std::map<std::string, std::string>& environment) {
+    int pipe[2];
+    if (::pipe2(pipe, O_CLOEXEC) != 0)
+        throw std::runtime_error("no pipe");
+
+    std::vector<std::string> texts{program.string()};
+    texts.insert(texts.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string text = *variable;
+        if (!environment.contains(text.substr(0, text.find('='))))
+            variables.push_back(text);
+    }
+    for (const auto& [name, value] : environment)
+        variables.push_back(name + "=" + value);
+    std::vector<char*> argv, envp;
+    for (std::string& text : texts)
+        argv.push_back(text.data());
+    for (std::string& text : variables)
+        envp.push_back(text.data());
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::setpgid(0, 0);
+        ::dup2(pipe[1], STDOUT_FILENO);
+        ::dup2(pipe[1], STDERR_FILENO);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(pipe[1]);
+    output_ = pipe[0];
+    ::fcntl(output_, F_SETFL, O_NONBLOCK);
+    if (pid_ < 0)
+        throw std::runtime_error("cannot start " + program.string());
+}
+
+Child::~Child() {
+    if (isRunning()) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    ::close(output_);
+}
+
+void Child::read() {
+    char buffer[4096];
+    for (ssize_t count; (count = ::read(output_, buffer, sizeof buffer)) > 0;)
+        partial_.append(buffer, count);
+    splitLines(partial_, lines_);
+}
+
+bool Child::hasLine(const std::function<bool(const std::string&)>& matches) const {
+    return std::ranges::any_of(lines_, matches);
+}
+
+void Child::signal(int number) const {
+    ::kill(pid_, number);
+}
+
+bool Child::isRunning() {
+    return !status();
+}
+
+std::optional<int> Child::status() {
+    int raw = 0;
+    if (!status_ && ::waitpid(pid_, &raw, WNOHANG) == pid_)
+        status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    return status_;
+}
+
+Outcome runToEnd(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                 const std::map<std::string, std::string>& environment) {
+    Child child(program, arguments, environment);
+    while (child.isRunning()) {
+        child.read();
+        std::this_thread::sleep_for(POLL_STEP);
+    }
+    child.read();
+    return {*child.status(), child.lines()};
+}
+
+Screen::Screen() {
+    // The server writes the number of a free display on our pipe once it takes connections.
+    server_ =
+        std::make_unique<Child>("/usr/bin/Xvfb", std::vector<std::string>{"-displayfd", "1", "-screen", "0",
+                                                                          std::to_string(WIDTH) + "x" +
+                                                                              std::to_string(HEIGHT) + "x24",
+                                                                          "-nolisten", "tcp", "-noreset"});
+    const auto number = [this]() -> std::optional<std::string> {
+        for (const std::string& line : server_->lines())
+            if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
+                return line;
+        return std::nullopt;
+    };
+    if (!waitFor(
+            {server_.get()}, [&] { return number().has_value(); }, std::chrono::seconds(60)))
+        throw std::runtime_error("Xvfb did not start");
+    name_ = ":" + *number();
+    display_ = XOpenDisplay(name_.c_str());
+    if (!display_)
+        throw std::runtime_error("cannot open the display " + name_);
+}
+
+Screen::~Screen() {
+    if (display_)
+        XCloseDisplay(static_cast<Display*>(display_));
+    server_->signal(SIGTERM);
+    waitFor(
+        {server_.get()}, [this] { return !server_->isRunning(); }, std::chrono::seconds(10));
+}
+
+Colour Screen::pixel(int x, int y) const {
+    auto* display = static_cast<Display*>(display_);
+    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return {};
+    const unsigned long value = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return {static_cast<int>(value >> 16 & 0xFF), static_cast<int>(value >> 8 & 0xFF),
+            static_cast<int>(value & 0xFF)};
+}
+
+void Screen::click(int x, int y) const {
+    const Outcome outcome =
+        runToEnd("/usr/bin/xdotool", {"mousemove", std::to_string(x), std::to_string(y), "click", "1"},
+                 {{"DISPLAY", name_}});
+    if (outcome.status != 0)
+        throw std::runtime_error("xdotool failed");
+}
+
+bool waitFor(const std::vector<Child*>& children, const std::function<bool()>& condition,
+             std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        for (Child* child : children)
+            child->read();
+        if (condition())
+            return true;
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(POLL_STEP);
+    }
+}
+
+std::filesystem::path programFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+} // namespace zoltary::process

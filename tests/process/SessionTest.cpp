@@ -1,0 +1,130 @@
+#include "process/Session.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace zoltary::process {
+namespace {
+
+using namespace testing;
+using namespace std::chrono_literals;
+
+// Places on the 1280 by 720 screen, where the 760-unit square is 720 pixels high.
+constexpr int GUEST_BUTTON_X = 790, GUEST_BUTTON_Y = 663;
+constexpr int GUEST_BUTTON_FACE_X = 880, GUEST_BUTTON_FACE_Y = 650;
+constexpr int FIRST_SEAT_X = 336, FIRST_SEAT_Y = 270;
+constexpr int FIRST_SEAT_FACE_X = 322, FIRST_SEAT_FACE_Y = 258;
+constexpr int PASS_BUTTON_X = 1208, PASS_BUTTON_Y = 431;
+constexpr int PASS_BUTTON_FACE_X = 1160, PASS_BUTTON_FACE_Y = 410;
+constexpr int END_TURN_BUTTON_X = 1137, END_TURN_BUTTON_Y = 663;
+constexpr int END_TURN_BUTTON_FACE_X = 1060, END_TURN_BUTTON_FACE_Y = 650;
+
+bool isGreen(Colour colour) {
+    return colour.green > colour.red + 40 && colour.green > colour.blue + 40;
+}
+
+bool isCream(Colour colour) {
+    return colour.red > 230 && colour.green > 220 && colour.blue > 190;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+struct Guest : Session {
+    /// Signs in as a guest by pressing the button, and gives the user's id as the server has it.
+    std::string signIn() {
+        waitForScene("autorisationScene");
+        // The silent check of the social login hides the screen until it ends.
+        waitUntil("the guest button",
+                  [&] { return isGreen(screen_.pixel(GUEST_BUTTON_FACE_X, GUEST_BUTTON_FACE_Y)); });
+        const size_t before = server_->lines().size();
+        screen_.click(GUEST_BUTTON_X, GUEST_BUTTON_Y);
+        waitUntil("the login", [&] { return serverSaid("signed in user ", before); });
+        const std::string& line = server_->lines().back();
+        return line.substr(line.rfind(' ') + 1);
+    }
+};
+
+TEST_F(Guest, signsInTakesASeatAndPlaysATurnByPointer) {
+    startClient();
+    const std::string me = signIn();
+
+    waitForScene("lobbyScene");
+    waitUntil("a free seat", [&] { return isCream(screen_.pixel(FIRST_SEAT_FACE_X, FIRST_SEAT_FACE_Y)); });
+    screen_.click(FIRST_SEAT_X, FIRST_SEAT_Y);
+    waitUntil("the seat", [&] { return serverSaid("user " + me + " sat at table 0"); });
+    waitUntil("the game", [&] { return serverSaid("game "); });
+    waitForScene("gameScene");
+
+    // A turn may also bring a choice that this test does not make; the server then ends it at the deadline,
+    // and the test goes on to the next.
+    auto lastPress = std::chrono::steady_clock::now() - 1h;
+    const auto press = [&](int x, int y) {
+        if (std::chrono::steady_clock::now() - lastPress < 1500ms)
+            return;
+        screen_.click(x, y);
+        lastPress = std::chrono::steady_clock::now();
+    };
+    waitUntil(
+        "a turn that the player ends",
+        [&] {
+            if (serverSaid("user " + me + " ended his turn"))
+                return true;
+            if (!serverSaid("user " + me + " rolled"))
+                return false;
+            if (isGreen(screen_.pixel(END_TURN_BUTTON_FACE_X, END_TURN_BUTTON_FACE_Y)))
+                press(END_TURN_BUTTON_X, END_TURN_BUTTON_Y);
+            else if (isCream(screen_.pixel(PASS_BUTTON_FACE_X, PASS_BUTTON_FACE_Y)))
+                press(PASS_BUTTON_X, PASS_BUTTON_Y);
+            return false;
+        },
+        240s);
+}
+
+TEST_F(Guest, isTheSameAccountAfterATerminationAndARestart) {
+    startClient();
+    const std::string first = signIn();
+    // At once, while the new account may still wait to be written.
+    EXPECT_EQ(stopClient(SIGTERM), 0);
+
+    const std::string stored = readFile(folder_ / "data" / "zoltary.json");
+    EXPECT_THAT(stored, HasSubstr("\"guestLogin\":\"M"));
+    EXPECT_THAT(stored, HasSubstr("\"guestPassword\":\"\""));
+
+    startClient();
+    EXPECT_EQ(signIn(), first);
+}
+
+TEST_F(Guest, interruptedAtTheLoginEndsWithStatusZero) {
+    startClient();
+    signIn();
+    EXPECT_EQ(stopClient(SIGINT), 0);
+    startClient();
+    waitForScene("autorisationScene");
+}
+
+TEST(CommandLine, aBadArgumentGetsOneLineAndStatusTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"--server"},
+        {"--server", "localhost"},
+        {"--server", "localhost:70000"},
+        {"--screen", "800"},
+        {"--web", "ftp://example.com"},
+        {"--settings", "/nonexistent/settings.json"},
+    };
+    for (const auto& arguments : cases) {
+        SCOPED_TRACE(arguments.front() + (arguments.size() > 1 ? " " + arguments.back() : ""));
+        const Outcome outcome = runToEnd(programFolder() / "zoltary", arguments, {{"DISPLAY", ""}});
+        EXPECT_EQ(outcome.status, 2);
+        ASSERT_THAT(outcome.lines, SizeIs(1));
+        EXPECT_THAT(outcome.lines[0], StartsWith("zoltary: "));
+    }
+}
+
+} // namespace
+} // namespace zoltary::process
