@@ -1,5 +1,6 @@
 #include "process/Processes.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -141,14 +142,67 @@ Screen::~Screen() {
 }
 
 Colour Screen::pixel(int x, int y) const {
+    return grab(x, y, 1, 1).at(0, 0);
+}
+
+Picture Screen::grab(int x, int y, int width, int height) const {
     auto* display = static_cast<Display*>(display_);
-    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+    Picture picture{width, std::vector<Colour>(width * height)};
+    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, width, height, AllPlanes, ZPixmap);
     if (!image)
-        return {};
-    const unsigned long value = XGetPixel(image, 0, 0);
+        return picture;
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const unsigned long value = XGetPixel(image, column, row);
+            picture.pixels[row * width + column] = {static_cast<int>(value >> 16 & 0xFF),
+                                                    static_cast<int>(value >> 8 & 0xFF),
+                                                    static_cast<int>(value & 0xFF)};
+        }
+    }
     XDestroyImage(image);
-    return {static_cast<int>(value >> 16 & 0xFF), static_cast<int>(value >> 8 & 0xFF),
-            static_cast<int>(value & 0xFF)};
+    return picture;
+}
+
+bool Screen::closeWindowOf(int pid) const {
+    auto* display = static_cast<Display*>(display_);
+    const Atom pidProperty = XInternAtom(display, "_NET_WM_PID", False);
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+    bool found = false;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, remaining = 0;
+        unsigned char* data = nullptr;
+        XWindowAttributes attributes;
+        const bool isShown =
+            XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable;
+        if (isShown &&
+            XGetWindowProperty(display, children[i], pidProperty, 0, 1, False, XA_CARDINAL, &type, &format,
+                               &items, &remaining, &data) == Success &&
+            data && items == 1 &&
+            *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid)) {
+            XEvent event{};
+            event.xclient.type = ClientMessage;
+            event.xclient.window = children[i];
+            event.xclient.message_type = protocols;
+            event.xclient.format = 32;
+            event.xclient.data.l[0] = static_cast<long>(deleteWindow);
+            event.xclient.data.l[1] = CurrentTime;
+            XSendEvent(display, children[i], False, NoEventMask, &event);
+            found = true;
+        }
+        if (data)
+            XFree(data);
+    }
+    if (children)
+        XFree(children);
+    XFlush(display);
+    return found;
 }
 
 void Screen::click(int x, int y) const {

@@ -49,6 +49,14 @@ Outcome runToEnd(const std::filesystem::path& program, const std::vector<std::st
 
 struct Colour {
     int red = 0, green = 0, blue = 0;
+    bool operator==(const Colour&) const = default;
+};
+
+/// Pixels row by row.
+struct Picture {
+    int width = 0;
+    std::vector<Colour> pixels;
+    Colour at(int x, int y) const { return pixels[y * width + x]; }
 };
 
 /// A display of its own, so that no other test's window lies under the pointer.
@@ -62,6 +70,10 @@ public:
 
     const std::string& name() const { return name_; }
     Colour pixel(int x, int y) const;
+    Picture grab(int x, int y, int width, int height) const;
+    /// Asks the program's window to close, as a window manager does when its close button is pressed.
+    /// False while it has no window.
+    bool closeWindowOf(int pid) const;
     /// Real pointer input, as a person's would come.
     void click(int x, int y) const;
 

@@ -93,7 +93,8 @@ void Session::startClient() {
 }
 
 int Session::stopClient(int signal) {
-    client_->signal(signal);
+    if (signal != 0)
+        client_->signal(signal);
     waitUntil("the client to end", [this] { return !client_->isRunning(); });
     client_->read();
     checkClientOutput();
@@ -104,7 +105,7 @@ int Session::stopClient(int signal) {
 
 void Session::checkClientOutput() {
     EXPECT_THAT(client_->lines(), Not(Contains(Truly(isFinding)))) << "the client found a fault";
-    if (HasFailure() || !client_->isRunning())
+    if (HasFailure())
         for (const std::string& line : client_->lines())
             std::cerr << "client: " << line << '\n';
 }

@@ -17,7 +17,7 @@ protected:
 
     /// Starts the client with the settings that ./run writes; it keeps its data between starts.
     void startClient();
-    /// Asks it to end, as the desktop does, and gives its exit status.
+    /// Sends the signal, unless 0, waits for the end and gives the exit status.
     int stopClient(int signal);
 
     /// Fails the test, naming what it waited for, when the condition does not come to hold in time.

@@ -85,27 +85,54 @@ TEST_F(Guest, signsInTakesASeatAndPlaysATurnByPointer) {
         240s);
 }
 
-TEST_F(Guest, isTheSameAccountAfterATerminationAndARestart) {
+enum class Ending { Termination, Interruption, ClosedWindow, Kill };
+
+struct GuestWhoLeaves : Guest, WithParamInterface<Ending> {
+    /// Ends the client the given way and gives its exit status.
+    int end(Ending ending) {
+        switch (ending) {
+        case Ending::Termination:
+            return stopClient(SIGTERM);
+        case Ending::Interruption:
+            return stopClient(SIGINT);
+        case Ending::ClosedWindow:
+            waitUntil("the window to close", [&] { return screen_.closeWindowOf(client_->pid()); });
+            return stopClient(0);
+        case Ending::Kill:
+            return stopClient(SIGKILL);
+        }
+        return -1;
+    }
+};
+
+TEST_P(GuestWhoLeaves, isTheSameAccountAfterARestart) {
     startClient();
     const std::string first = signIn();
     // At once, while the new account may still wait to be written.
-    EXPECT_EQ(stopClient(SIGTERM), 0);
+    const int status = end(GetParam());
+    EXPECT_EQ(status, GetParam() == Ending::Kill ? 128 + SIGKILL : 0);
 
     const std::string stored = readFile(folder_ / "data" / "zoltary.json");
     EXPECT_THAT(stored, HasSubstr("\"guestLogin\":\"M"));
-    EXPECT_THAT(stored, HasSubstr("\"guestPassword\":\"\""));
+    EXPECT_THAT(stored, HasSubstr("\"guestPassword\":\"\"")) << "The password is kept apart";
 
     startClient();
     EXPECT_EQ(signIn(), first);
 }
 
-TEST_F(Guest, interruptedAtTheLoginEndsWithStatusZero) {
-    startClient();
-    signIn();
-    EXPECT_EQ(stopClient(SIGINT), 0);
-    startClient();
-    waitForScene("autorisationScene");
+std::string nameOf(Ending ending) {
+    constexpr std::array<const char*, 4> names = {"Termination", "Interruption", "ClosedWindow", "Kill"};
+    return names.at(static_cast<size_t>(ending));
 }
+
+void PrintTo(Ending ending, std::ostream* stream) {
+    *stream << nameOf(ending);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, GuestWhoLeaves,
+                         Values(Ending::Termination, Ending::Interruption, Ending::ClosedWindow,
+                                Ending::Kill),
+                         [](const TestParamInfo<Ending>& info) { return nameOf(info.param); });
 
 TEST(CommandLine, aBadArgumentGetsOneLineAndStatusTwo) {
     const std::vector<std::vector<std::string>> cases = {

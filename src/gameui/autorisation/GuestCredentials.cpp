@@ -31,11 +31,16 @@ bool isKept(std::string_view login) {
 GuestCredentials GuestCredentials::obtain() {
     GameSettings& settings = GameSettings::instance();
     const SharedDataModel& stored = settings.dataBase();
+    bool isNew = false;
     while (!isKept(stored.guestLogin)) {
         settings.updateField(&SharedDataModel::guestLogin,
                              std::string(LOGIN_PREFIX) + randomText(LOGIN_CHARACTERS));
         settings.updateField(&SharedDataModel::guestPassword, randomText(PASSWORD_CHARACTERS));
+        isNew = true;
     }
+    // The server makes the account at its first login: a client ended before the usual delay would lose it.
+    if (isNew)
+        settings.flush();
     return {stored.guestLogin, stored.guestPassword};
 }
 

@@ -3,12 +3,14 @@
 #include "gameui/autorisation/AwaitAutorisation.h"
 #include "gameui/autorisation/GuestCredentials.h"
 #include "gameui/webView/WebAddress.h"
+#include "platform/io/Files.h"
 #include "tenura/config/GameSettings.h"
 #include "tenura/config/Texts.h"
 
 namespace zoltary {
 namespace {
 
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::StartsWith;
@@ -57,6 +59,12 @@ TEST_F(Guest, KeepsOnlyALoginThatThisClientCouldHaveMade) {
         }
         EXPECT_EQ(GuestCredentials::obtain().password, guest.password);
     }
+}
+
+TEST_F(Guest, IsStoredBeforeItsFirstLogin) {
+    const std::string file = dataFolder.path() + "/zoltary.json";
+    const GuestCredentials guest = GuestCredentials::obtain();
+    EXPECT_THAT(toText(readWholeFile(file).value_or(Bytes())), HasSubstr(guest.login));
 }
 
 TEST_F(Login, GuestWaitsForTheLobbyAndComesBackToTheSameAccount) {
