@@ -153,5 +153,21 @@ TEST(CommandLine, aBadArgumentGetsOneLineAndStatusTwo) {
     }
 }
 
+TEST(CommandLine, aMissingOrUnreachableDisplayGetsOneLineAndStatusOne) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "there is no display"},
+        {":4093", "the display ':4093' cannot be reached"},
+    };
+    for (const auto& [display, complaint] : cases) {
+        SCOPED_TRACE(display);
+        const Outcome outcome =
+            runToEnd(programFolder() / "zoltary", {},
+                     {{"DISPLAY", display}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}});
+        EXPECT_EQ(outcome.status, 1);
+        ASSERT_THAT(outcome.lines, SizeIs(1));
+        EXPECT_THAT(outcome.lines[0], AllOf(StartsWith("zoltary: "), HasSubstr(complaint)));
+    }
+}
+
 } // namespace
 } // namespace zoltary::process

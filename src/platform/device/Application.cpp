@@ -5,15 +5,27 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <xcb/xcb.h>
 
 namespace zoltary {
 namespace {
 
 Application* current = nullptr;
 
-bool hasDisplay() {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+/// Qt would end the process on an X display that it cannot reach, advising to reinstall the application.
+void checkDisplay() {
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const std::string display = qEnvironmentVariable("DISPLAY").toStdString();
+    if (display.empty() && !wayland && platform.isEmpty())
+        throw Error("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (!platform.startsWith("xcb") && (wayland || !platform.isEmpty()))
+        return;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool reached = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    if (!reached)
+        throw Error("the display '" + display + "' cannot be reached");
 }
 
 } // namespace
@@ -25,8 +37,7 @@ Application& Application::instance() {
 }
 
 Application::Application(const LaunchOptions& options) {
-    if (!hasDisplay())
-        throw Error("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    checkDisplay();
 
     Settings::instance() = options.settings;
     if (options.screen) {
