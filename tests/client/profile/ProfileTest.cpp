@@ -3,6 +3,7 @@
 #include "gameui/lobbyscene/profileWindow/BanTimeSelector.h"
 #include "gameui/lobbyscene/profileWindow/PlayerInfoProfilePage.h"
 #include "gameui/lobbyscene/profileWindow/ProfileMessagesPage.h"
+#include "gameui/lobbyscene/profileWindow/ProfileWindowPageButton.h"
 #include "gameui/lobbyscene/shop/PresentView.h"
 #include "platform/text/TextField.h"
 #include "tenura/user/Ranks.h"
@@ -85,6 +86,7 @@ TEST_F(Profile, FiguresAtTheEndsOfTheirRangesAreShownSoundly) {
     } cases[]{{0, 0, 0, -5, 0, 0, 0},
               {0, 4, 0, 99, 0, 10, 10},
               {3, 2, 66, 100, 1, 11, 10},
+              {100, 29, 29, 10'000'000, 6, 5, 5},
               {2'000'000'000, 1'000'000'000, 50, 9'999'999, 5, -1, 0}};
     for (const auto& c : cases) {
         UserData& mine = user(me());
@@ -104,7 +106,7 @@ TEST_F(Profile, AFriendIsRemovedAndAddedAgain) {
     openFriend(1);
     EXPECT_EQ(profile().user()->userId, computer(1));
     EXPECT_THAT(findAll<StatusPanel>(profile()), SizeIs(1));
-    EXPECT_THAT(shownTexts(profile()), Not(Contains(localized("profileWindoPage4"))));
+    EXPECT_THAT(findAll<ProfileWindowPageButton>(profile()), SizeIs(3)) << "no messages tab";
     screenshot("profile-other");
 
     pressInProfile("removeFriendLabel");
@@ -176,7 +178,7 @@ TEST_F(Profile, APlayersCardOpensItInAGame) {
     press(*findAll<NamedAvatar>(profile()).at(2));
     EXPECT_THAT(findAll<ProfileWindowView>(), SizeIs(1));
     EXPECT_EQ(profile().user()->userId, computer(2));
-    EXPECT_THAT(shownTexts(profile()), Not(Contains(localized("profileWindoPage4"))));
+    EXPECT_THAT(findAll<ProfileWindowPageButton>(profile()), SizeIs(3)) << "no messages tab";
 }
 
 } // namespace
