@@ -1,5 +1,6 @@
 #include "client/support/ClientFixture.h"
 #include "core/broadcasting/Bus.h"
+#include "tenura/config/GameSettings.h"
 #include "ui/controls/Progress.h"
 #include "ui/gpuUi/GpuController.h"
 
@@ -13,11 +14,14 @@ using namespace testing;
 struct StartUp : ClientFixture {
     /// Gives the client a copy of its files in which one has other content.
     void damage(const std::string& file, std::string_view content) {
+        damage(file, [&](const std::string&) { return std::string(content); });
+    }
+    void damage(const std::string& file, const std::function<std::string(const std::string&)>& change) {
         for (const char* entry : {"client", "default", "fs.fs", "sound"}) {
             std::filesystem::copy(application.applicationFile(entry), copy.file(entry),
                                   std::filesystem::copy_options::recursive);
         }
-        copy.write(file, content);
+        copy.write(file, change(std::filesystem::exists(copy.file(file)) ? copy.read(file) : ""));
         application.setApplicationFolder(copy.path());
     }
 
@@ -78,6 +82,58 @@ TEST_F(StartUp, AnUncaughtErrorReachesTheServerAndTheClientGoesOn) {
     EXPECT_THAT(server.errorReports()[0].text, HasSubstr("something broke"));
     backEnd.complaints.clear();
     reachLobby();
+}
+
+struct Damage {
+    std::string name;
+    std::string file;
+    std::function<std::string(const std::string&)> change;
+    std::string line;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+struct DamagedStartUp : StartUp, WithParamInterface<Damage> {};
+
+TEST_P(DamagedStartUp, GivesOneLineNamingTheFileAndNoLogin) {
+    damage(GetParam().file, GetParam().change);
+    launch();
+    clock.advance(20'000);
+    EXPECT_THAT(takeUncaughtErrors(), ElementsAre(HasSubstr(GetParam().line)));
+    EXPECT_NE(scene(), "autorisationScene");
+    // Once the connection is up, the line goes to the server too.
+    backEnd.complaints.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachFile, DamagedStartUp,
+    Values(Damage{"PackCutShort", "fs.fs",
+                  [](const std::string& pack) { return pack.substr(0, pack.size() / 2); },
+                  "fs.fs: fs format is corupted (The data ends too early)"},
+           Damage{"PackWithTrailingBytes", "fs.fs", [](const std::string& pack) { return pack + "x"; },
+                  "fs.fs: fs format is corupted (Bytes follow the last entry)"},
+           Damage{"EmptyPack", "fs.fs", [](const std::string&) { return ""; },
+                  "fs.fs: fs format is corupted"},
+           Damage{"ImportCycle", "client/config/net/packets/ping.xml",
+                  [](const std::string&) { return "<beans><import resource='allPackets.xml'/></beans>"; },
+                  "Import cycle: ./client/config/net/packets/ping.xml imports "
+                  "./client/config/net/packets/allPackets.xml"},
+           Damage{"BrokenConfiguration", "client/config/net/netMain.xml",
+                  [](const std::string& file) { return file.substr(0, file.size() / 2); },
+                  "ioc config loading error: ./client/config/net/netMain.xml"}),
+    [](const auto& damage) { return damage.param.name; });
+
+TEST_F(StartUp, ADamagedSettingsFileIsSetAsideAndTheDefaultsServe) {
+    const std::string damaged = R"({"locale":"de_D)";
+    dataFolder.write("zoltary.json", damaged);
+    testing::internal::CaptureStderr();
+    reachLogin();
+    const std::string lines = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(lines, HasSubstr("zoltary.json cannot be read and is kept as "));
+    EXPECT_EQ(dataFolder.read("zoltary.json.damaged-1"), damaged);
+    EXPECT_THAT(GameSettings::instance().dataBase().locale, IsEmpty());
 }
 
 } // namespace
