@@ -35,6 +35,8 @@ constexpr double MIN_BUTTON_SCALE = 0.3;
 /// Any larger, and the end-turn button would leave the screen at the bottom.
 constexpr double MAX_BUTTON_SCALE = 1.5;
 constexpr double CHOICE_INDENT = 20;
+/// Labels keep their design size on a small margin, as far as their buttons have room for them.
+constexpr double MAX_LABEL_GROWTH = 2.5;
 
 constexpr double CARDS_MARGIN = 10;
 constexpr double CARD_GAP = 15;
@@ -64,6 +66,10 @@ void arrangeRightMargin(const GamePanels& panels) {
     const double left = SQUARE + 1 + std::max(0.0, margin - EDGE - actions.width() * scale) / 2;
     panels.otherFunctionsMenu->setPosition(left, EDGE);
     panels.otherFunctionsMenu->setScale(scale);
+    const double labelGrowth = std::clamp(1 / scale, 1.0, MAX_LABEL_GROWTH);
+    panels.otherFunctionsMenu->enlargeLabels(labelGrowth);
+    actions.enlargeLabels(labelGrowth);
+    choice.enlargeLabels(labelGrowth);
     actions.setScale(scale);
     choice.setScale(scale);
 

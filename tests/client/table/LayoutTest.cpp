@@ -5,6 +5,7 @@
 #include "gameui/gamefield/controls/OtherFunctionsMenu.h"
 #include "gameui/gamefield/playerCards/PlayerCard.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/SpriteButton.h"
 
 namespace zoltary {
 namespace {
@@ -39,12 +40,26 @@ struct TableLayout : GameFixture {
         }
     }
 
+    /// However small the margin, its buttons' labels are read without effort.
+    void expectLegibleLabels(UIComponent& choices) {
+        constexpr double SMALLEST_LETTERS = 12;
+        for (UIComponent* panel : {&choices, static_cast<UIComponent*>(panels().otherFunctionsMenu.get())}) {
+            for (const SpriteButton* button : findAll<SpriteButton>(*panel)) {
+                const Label& label = *button->labelView;
+                EXPECT_GE(onScreen(label, {0, 0, label.width(), label.textHeight()}).height, SMALLEST_LETTERS)
+                    << button->label();
+            }
+        }
+    }
+
     void expectNothingCutOrCovered() {
         startGame(5);
         landOn(6);
         expectRoomForAll(findShown<DuoController>());
+        expectLegibleLabels(findShown<DuoController>());
         press("controlPanelBuy");
         expectRoomForAll(findShown<ControlPanel>());
+        expectLegibleLabels(findShown<ControlPanel>());
         screenshot("table-" + std::to_string(WIDTH) + "x" + std::to_string(HEIGHT));
     }
 };

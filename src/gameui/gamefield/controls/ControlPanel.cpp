@@ -7,6 +7,8 @@ namespace zoltary {
 namespace {
 
 constexpr double COLUMN_INDENT = 35;
+/// As the end-turn button's style has it.
+constexpr double END_TURN_LABEL_SIZE = 13.5;
 constexpr auto END_TURN_PICTURE = "res/tenura/ui/game/chat/endturnbutton_background.png";
 constexpr auto SURRENDER_PICTURE = "res/tenura/ui/game/chat/endturnbutton_backgroundSurrneder.png";
 
@@ -44,6 +46,11 @@ void ControlPanel::setArrangement(bool isLinear) {
     endTurnButton->background->setScale(PanelButtons::FULL_SCREEN.width, PanelButtons::FULL_SCREEN.height);
     endTurnButton->setBackground(endTurnButton->backgroundPattern);
     onResize();
+}
+
+void ControlPanel::enlargeLabels(double factor) {
+    buttons_.enlargeLabels(factor);
+    endTurnButton->setTextSize(END_TURN_LABEL_SIZE * factor);
 }
 
 void ControlPanel::showSurrender(bool isSurrender) {

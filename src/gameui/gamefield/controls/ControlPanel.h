@@ -14,6 +14,8 @@ public:
     void fsMode();
     /// One column, for a narrow margin.
     void linearLayout();
+    /// Labels larger than usual, for a panel that is shown smaller than its design.
+    void enlargeLabels(double factor);
     /// Says on the end-turn button whether ending the turn loses the game.
     void showSurrender(bool isSurrender);
 

@@ -21,6 +21,8 @@ public:
     void fsMode();
     /// One above the other, for a narrow margin.
     void linearLayout();
+    /// Labels larger than usual, for a panel that is shown smaller than its design.
+    void enlargeLabels(double factor) { buttons_.enlargeLabels(factor); }
 
     std::shared_ptr<SpriteButton> button1;
     std::shared_ptr<SpriteButton> button2;

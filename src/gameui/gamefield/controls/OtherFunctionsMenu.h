@@ -14,6 +14,9 @@ public:
     std::shared_ptr<SpriteButton> leaveGameButton;
     std::shared_ptr<SpriteButton> shopButton;
 
+    /// Labels larger than usual, for a menu that is shown smaller than its design.
+    void enlargeLabels(double factor) { buttons_.enlargeLabels(factor); }
+
 protected:
     void createChildren() override;
     void layoutChildren() override;

@@ -7,7 +7,8 @@
 namespace zoltary {
 
 std::shared_ptr<SpriteButton> PanelButtons::add(UIComponent& panel, Caption label) {
-    const auto button = make<SpriteButton>("game_chat_button", std::move(label), boldFormat(15, 0x5A3512));
+    const auto button =
+        make<SpriteButton>("game_chat_button", std::move(label), boldFormat(LABEL_SIZE, 0x5A3512));
     button->disabledColor = 0xB5B0A6;
     return buttons_.emplace_back(panel.addComponent(button));
 }
@@ -15,6 +16,11 @@ std::shared_ptr<SpriteButton> PanelButtons::add(UIComponent& panel, Caption labe
 void PanelButtons::stretch(Size scale) {
     for (const auto& button : buttons_)
         button->scaleBackground(scale.width, scale.height);
+}
+
+void PanelButtons::enlargeLabels(double factor) {
+    for (const auto& button : buttons_)
+        button->labelView->setFontSize(LABEL_SIZE * factor);
 }
 
 Size PanelButtons::arrange(int perRow, double left) {
