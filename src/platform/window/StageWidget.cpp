@@ -55,6 +55,8 @@ void StageWidget::present() {
         return;
     ++presentedFrames_;
     repaint(area);
+    if (presentWatcher_)
+        runGuarded(presentWatcher_);
 }
 
 // The system may ask for a part of the window at any time; what changed elsewhere follows by present().

@@ -16,6 +16,7 @@ public:
 
     QImage snapshot();
     int presentedFrames() const { return presentedFrames_; }
+    void setPresentWatcher(std::function<void()> watcher) { presentWatcher_ = std::move(watcher); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +36,7 @@ private:
     /// In device pixels: brought up to date, but not yet on the screen.
     QRegion unshown_;
     int presentedFrames_ = 0;
+    std::function<void()> presentWatcher_;
 };
 
 } // namespace zoltary

@@ -23,4 +23,8 @@ int Window::presentedFrames() const {
     return widget_->presentedFrames();
 }
 
+void Window::setPresentWatcher(std::function<void()> watcher) {
+    widget_->setPresentWatcher(std::move(watcher));
+}
+
 } // namespace zoltary

@@ -2,6 +2,7 @@
 
 #include "platform/events/Object.h"
 
+#include <functional>
 #include <string>
 
 namespace zoltary {
@@ -22,6 +23,8 @@ public:
     std::shared_ptr<BitmapData> snapshot();
     /// How often a change was put on the screen.
     int presentedFrames() const;
+    /// Called each time a change has been put on the screen; null for none.
+    void setPresentWatcher(std::function<void()> watcher);
 
 private:
     std::unique_ptr<StageWidget> widget_;
