@@ -184,9 +184,12 @@ TEST_F(Exchange, AReceivedOfferIsDescribedAndAccepted) {
         localized("exchangeUiExchangeWantPayHint", "5000")));
     screenshot("exchange-offer");
 
+    const int32_t money = gameData().myPlayerData->money;
     press("exchangeUiAccept");
     EXPECT_FALSE(isShown<ExchangeOfferPopUp>());
     EXPECT_EQ(game().board()[HIS].owner, me());
+    // The two money lines said who pays what.
+    EXPECT_EQ(gameData().myPlayerData->money, money - 120000 + 5000);
     expectInStep();
 }
 
