@@ -17,7 +17,8 @@ public:
     /// Throws Error while there is none.
     static Application& instance();
 
-    /// Puts the options into Settings::instance() and Device::instance(). Throws Error with no display.
+    /// Puts the options into Settings::instance() and Device::instance(). Throws Error with no display, or
+    /// with one that cannot be reached.
     explicit Application(const LaunchOptions& options = {});
     ~Application() override;
 
