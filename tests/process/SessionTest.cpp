@@ -4,6 +4,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <set>
+#include <tuple>
 
 namespace zoltary::process {
 namespace {
@@ -133,6 +135,63 @@ INSTANTIATE_TEST_SUITE_P(Endings, GuestWhoLeaves,
                          Values(Ending::Termination, Ending::Interruption, Ending::ClosedWindow,
                                 Ending::Kill),
                          [](const TestParamInfo<Ending>& info) { return nameOf(info.param); });
+
+bool isBarGold(Colour colour) {
+    return colour.red > 200 && colour.green > 150 && colour.green < 250 && colour.blue < 140;
+}
+
+TEST_F(Session, meetsThePreloaderWithItsLogoAndFillingBarBeforeTheLogin) {
+    constexpr int BAR_X = 380, BAR_Y = 700, BAR_WIDTH = 520;
+    constexpr int LOGO_X = 540, LOGO_Y = 250, LOGO_WIDTH = 200, LOGO_HEIGHT = 120;
+    constexpr int SKYLINE_Y = 620;
+    startClient();
+
+    std::vector<int> fills;
+    std::optional<Picture> firstLogo;
+    size_t mostLogoChanges = 0, mostSkylineColours = 0;
+    const auto sample = [&] {
+        const Picture bar = screen_.grab(BAR_X, BAR_Y, BAR_WIDTH, 1);
+        fills.push_back(static_cast<int>(std::ranges::count_if(bar.pixels, isBarGold)));
+        // Until the bar shows, the preloader may not be drawn yet.
+        if (fills.back() == 0)
+            return;
+        const Picture logo = screen_.grab(LOGO_X, LOGO_Y, LOGO_WIDTH, LOGO_HEIGHT);
+        if (!firstLogo)
+            firstLogo = logo;
+        size_t changes = 0;
+        for (size_t i = 0; i < logo.pixels.size(); ++i)
+            changes += logo.pixels[i] != firstLogo->pixels[i];
+        mostLogoChanges = std::max(mostLogoChanges, changes);
+        std::set<std::tuple<int, int, int>> colours;
+        for (const Colour colour : screen_.grab(0, SKYLINE_Y, Screen::WIDTH, 1).pixels)
+            colours.emplace(colour.red, colour.green, colour.blue);
+        mostSkylineColours = std::max(mostSkylineColours, colours.size());
+    };
+    const auto said = [&](const std::string& line) {
+        return client_->hasLine([&](const std::string& candidate) { return candidate == line; });
+    };
+    waitUntil("the login scene", [&] {
+        if (said("zoltary: showing autorisationScene"))
+            return true;
+        if (said("zoltary: showing preloaderScene"))
+            sample();
+        return false;
+    });
+
+    std::vector<std::string> scenes;
+    for (const std::string& line : client_->lines())
+        if (line.starts_with("zoltary: showing "))
+            scenes.push_back(line.substr(line.rfind(' ') + 1));
+    EXPECT_THAT(scenes, ElementsAre("preloaderScene", "autorisationScene"));
+
+    std::set<int> steps(fills.begin(), fills.end());
+    steps.erase(0);
+    EXPECT_GE(steps.size(), 3u) << "The bar fills as the pack is read";
+    EXPECT_GT(*std::ranges::max_element(fills), BAR_WIDTH / 2);
+    ASSERT_TRUE(firstLogo);
+    EXPECT_GT(mostLogoChanges, firstLogo->pixels.size() / 50) << "The logo moves";
+    EXPECT_GT(mostSkylineColours, 10u) << "The background is drawn";
+}
 
 TEST(CommandLine, aBadArgumentGetsOneLineAndStatusTwo) {
     const std::vector<std::vector<std::string>> cases = {
