@@ -1,4 +1,5 @@
 #include "client/support/GameFixture.h"
+#include "core/broadcasting/Bus.h"
 #include "platform/data/Xml.h"
 #include "tenura/config/Texts.h"
 
@@ -438,6 +439,7 @@ TEST_P(HostileServer, ABarrageOfBadFramesLeavesTheClientWorking) {
     backEnd.takeRequests<>(standin::Packet::Ping);
     clock.advance(4000);
     EXPECT_THAT(backEnd.takeRequests<>(standin::Packet::Ping), Not(IsEmpty())) << "the keep-alive";
+    screenshot("after-bad-frames-" + GetParam().id);
     if (GetParam().id == "autorisationScene") {
         tap(findSymbol("guestbutton_" + Texts::instance().currentLang()));
         runUntil([this] { return scene() == "lobbyScene"; });
@@ -458,7 +460,9 @@ TEST_P(HostileServer, TheServerVanishingEndsInTheConnectionError) {
     reach(GetParam().id);
     vanish();
     EXPECT_EQ(scene(), "connectionErrorScene");
+    EXPECT_TRUE(showsText("Malesef bağlanamadın."));
     clock.advance(10'000);
+    broadcast("global", DataBusEvent("sceneChange", "lobbyScene"));
     EXPECT_EQ(scene(), "connectionErrorScene");
 }
 
