@@ -63,6 +63,21 @@ TEST_F(Risk, PlaysTheChosenStakeAndRemembersOnlyTheMultiplier) {
     EXPECT_EQ(game().player(me()).money, 35000);
 }
 
+TEST_F(Risk, ADebtLeavesNothingToStake) {
+    startGame();
+    parkRivals();
+    game().setMoney(me(), -5000);
+    ExchangeSlider& stake = *landOnRisk().moneySlider;
+    dragKnob(stake, 1.03);
+    EXPECT_EQ(stake.getValue(), 0);
+    typeAmount(stake, "700");
+    EXPECT_EQ(stake.valueText->text(), "0");
+
+    press("riskFieldUiApply");
+    EXPECT_FALSE(isShown<RiskFieldController>());
+    EXPECT_EQ(game().player(me()).money, -5000);
+}
+
 struct Raid : WizardFixture {
     MafiaFieldUI& openPanel() {
         MafiaFieldUI& panel = *panels().raidView;
