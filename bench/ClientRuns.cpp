@@ -99,7 +99,7 @@ private:
         if (!std::exchange(began_, false))
             return;
         Frame frame{.wall = monotonicNow() - wall_, .processor = processorTime() - processor_};
-        frame.dice = DicesRenderer::isntance().isDrawing();
+        frame.dice = DicesRenderer::isntance().showsDice();
         for (PlayerView* token : findAll<PlayerView>())
             frame.walk = frame.walk || token->isMoving();
         frame.money = !findAll<FloatingMoney>().empty();

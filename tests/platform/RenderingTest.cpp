@@ -171,6 +171,26 @@ TEST_F(Pictures, AreDrawnOnTrimmedAndKeepTheirDensityInAFile) {
     EXPECT_EQ(untouched->pixelAt(15, 6), RED);
 }
 
+TEST_F(Pictures, FromAFileLookTheSameAndCloneApartSmallOrLarge) {
+    // The large one holds its file until its pixels are asked for.
+    for (const Size size : {Size{40, 30}, Size{600, 500}}) {
+        SCOPED_TRACE(size.width);
+        const auto original = make<BitmapData>(size.width, size.height);
+        original->draw(*box({500, 500, 4, 3}), Matrix().scaled(2, 2).translated(10, 5));
+        const auto decoded = BitmapData::decode(original->encodePng());
+        const auto twin = decoded->clone();
+        EXPECT_EQ(decoded->rect(), original->rect());
+        EXPECT_EQ(decoded->density(), original->density());
+        EXPECT_EQ(decoded->pixelWidth(), original->pixelWidth());
+
+        decoded->fillRect({10, 5, 2, 2}, BLUE);
+        EXPECT_EQ(decoded->pixelAt(10, 5), BLUE);
+        EXPECT_EQ(decoded->pixelAt(15, 8), RED);
+        EXPECT_EQ(largestDifference(*twin, *original), 0);
+        EXPECT_EQ(decoded->encodePng(), BitmapData::decode(decoded->encodePng())->encodePng());
+    }
+}
+
 TEST_F(Pictures, RefuseWhatIsDamagedForeignOrTooLarge) {
     auto cut = make<BitmapData>(40, 30)->encodePng();
     cut.resize(40);

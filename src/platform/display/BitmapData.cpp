@@ -26,13 +26,13 @@ BitmapData::BitmapData(double width, double height, double density)
 }
 
 BitmapData::BitmapData(std::unique_ptr<Raster> raster, double density)
-    : size_{raster->image.width() / density, raster->image.height() / density}, density_(density),
+    : size_{raster->size().width() / density, raster->size().height() / density}, density_(density),
       raster_(std::move(raster)) {}
 
 BitmapData::~BitmapData() = default;
 
 std::shared_ptr<BitmapData> BitmapData::clone() const {
-    auto copy = make<BitmapData>(std::make_unique<Raster>(raster_->image), density_);
+    auto copy = make<BitmapData>(std::make_unique<Raster>(*raster_), density_);
     copy->size_ = size_;
     return copy;
 }
@@ -43,7 +43,7 @@ void BitmapData::announceChange() {
 
 void BitmapData::fillRect(const Rect& area, uint32_t argb) {
     {
-        QPainter painter(&raster_->image);
+        QPainter painter(&raster_->image());
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(inPixels(area, density_), QColor::fromRgba(argb));
     }
@@ -51,7 +51,7 @@ void BitmapData::fillRect(const Rect& area, uint32_t argb) {
 }
 
 void BitmapData::draw(DisplayNode& node, const Matrix& matrix) {
-    Renderer::drawOnto(raster_->image, node, matrix.scaled(density_, density_));
+    Renderer::drawOnto(raster_->image(), node, matrix.scaled(density_, density_));
     announceChange();
 }
 
@@ -59,9 +59,9 @@ void BitmapData::draw(const BitmapData& source, const Rect& from, const Rect& to
     if (from.isEmpty() || to.isEmpty())
         return;
     const QRect target = inPixels(to, density_);
-    const QImage part = source.raster_->image.copy(inPixels(from, source.density_));
+    const QImage part = source.raster_->image().copy(inPixels(from, source.density_));
     const auto mode = smoothing ? Qt::SmoothTransformation : Qt::FastTransformation;
-    QPainter(&raster_->image)
+    QPainter(&raster_->image())
         .drawImage(target.topLeft(), part.scaled(target.size(), Qt::IgnoreAspectRatio, mode));
     announceChange();
 }
@@ -93,22 +93,22 @@ Rect BitmapData::colorBounds() const {
 
 uint32_t BitmapData::pixelAt(double x, double y) const {
     const Point pixel{x * density_, y * density_};
-    if (!toRect(raster_->image.rect()).contains(pixel))
+    if (!toRect(QRect(QPoint(), raster_->size())).contains(pixel))
         return 0;
     return qUnpremultiply(
         pixels()[static_cast<size_t>(pixel.y) * pixelWidth() + static_cast<size_t>(pixel.x)]);
 }
 
 int BitmapData::pixelWidth() const {
-    return raster_->image.width();
+    return raster_->size().width();
 }
 
 int BitmapData::pixelHeight() const {
-    return raster_->image.height();
+    return raster_->size().height();
 }
 
 std::span<const uint32_t> BitmapData::pixels() const {
-    return {reinterpret_cast<const uint32_t*>(raster_->image.constBits()),
+    return {reinterpret_cast<const uint32_t*>(std::as_const(*raster_).image().constBits()),
             static_cast<size_t>(pixelWidth()) * pixelHeight()};
 }
 

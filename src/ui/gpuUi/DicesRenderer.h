@@ -18,8 +18,8 @@ public:
     /// Ends the throw or the fade, with no notice; nothing is drawn until the next throw.
     void stop();
     void update(const WorldStep& worldStep = {}) override;
-    /// From a throw until the dice have faded out or were stopped.
-    bool isDrawing() const { return !finished_; }
+    /// While a die can be seen: from a throw until the dice have faded out or were stopped.
+    bool showsDice() const { return !finished_ && dieMaterial_->alpha > 0; }
 
     void addMesh(std::shared_ptr<Object3D> mesh);
     void removeMesh(const std::shared_ptr<Object3D>& mesh);

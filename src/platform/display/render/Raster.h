@@ -2,20 +2,35 @@
 
 #include "platform/display/render/Scalable.h"
 
+#include <QByteArray>
+
 namespace zoltary {
 
-/// The pixels of a BitmapData, in premultiplied ARGB32.
+/// The pixels of a BitmapData, in premultiplied ARGB32. A large picture from a file may hold just the file
+/// until its pixels are first asked for, so that pictures that are never shown take no room.
 class Raster : public Scalable {
 public:
-    explicit Raster(QImage image) : image(std::move(image)) {}
+    explicit Raster(QImage image) : image_(std::move(image)) {}
+    /// For a file that has been decoded once already, to pixels of that size.
+    Raster(QByteArray file, QSize size) : file_(std::move(file)), size_(size) {}
 
-    QImage image;
+    QSize size() const { return file_.isEmpty() ? image_.size() : size_; }
+    const QImage& image() const { return decoded(); }
+    /// For drawing on it.
+    QImage& image() { return decoded(); }
 
 protected:
-    qint64 identity() const override { return image.cacheKey(); }
+    qint64 identity() const override { return decoded().cacheKey(); }
     QImage render(QSize size) const override {
-        return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return decoded().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
+
+private:
+    QImage& decoded() const;
+
+    mutable QImage image_;
+    mutable QByteArray file_;
+    QSize size_;
 };
 
 } // namespace zoltary
