@@ -44,14 +44,15 @@ ClientFixture::ClientFixture(const ClientOptions& options)
       backEnd(options.server, application.applicationFile("standin/presents")) {
     Texts::defaultLocale = environment("ZOLTARY_LANGUAGE", options.language);
     setDebugWatcher([this](std::string_view line) {
-        if (line.starts_with("missing text"))
-            missingTexts_.emplace_back(line);
+        // A missing picture or symbol throws, but a missing text or sound only says so.
+        if (line.starts_with("missing text") || line.starts_with("no sound "))
+            missingResources_.emplace_back(line);
     });
 }
 
 ClientFixture::~ClientFixture() {
     setDebugWatcher(nullptr);
-    EXPECT_THAT(missingTexts_, testing::IsEmpty());
+    EXPECT_THAT(missingResources_, testing::IsEmpty());
     EXPECT_THAT(backEnd.complaints, testing::IsEmpty());
 }
 

@@ -67,7 +67,7 @@ protected:
 
 private:
     bool isLaunched_ = false;
-    std::vector<std::string> missingTexts_;
+    std::vector<std::string> missingResources_;
 };
 
 } // namespace zoltary
