@@ -16,6 +16,7 @@ using namespace std::chrono_literals;
 // Places on the 1280 by 720 screen, where the 760-unit square is 720 pixels high.
 constexpr int GUEST_BUTTON_X = 790, GUEST_BUTTON_Y = 663;
 constexpr int GUEST_BUTTON_FACE_X = 880, GUEST_BUTTON_FACE_Y = 650;
+constexpr int SOCIAL_BUTTON_X = 490, SOCIAL_BUTTON_Y = 663;
 constexpr int FIRST_SEAT_X = 336, FIRST_SEAT_Y = 270;
 constexpr int FIRST_SEAT_FACE_X = 322, FIRST_SEAT_FACE_Y = 258;
 constexpr int PASS_BUTTON_X = 1208, PASS_BUTTON_Y = 431;
@@ -36,22 +37,33 @@ std::string readFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-struct Guest : Session {
+struct Player : Session {
     /// Signs in as a guest by pressing the button, and gives the user's id as the server has it.
     std::string signIn() {
-        waitForScene("autorisationScene");
-        // The silent check of the social login hides the screen until it ends.
-        waitUntil("the guest button",
-                  [&] { return isGreen(screen_.pixel(GUEST_BUTTON_FACE_X, GUEST_BUTTON_FACE_Y)); });
+        awaitLoginButtons();
         const size_t before = server_->lines().size();
         screen_.click(GUEST_BUTTON_X, GUEST_BUTTON_Y);
-        waitUntil("the login", [&] { return serverSaid("signed in user ", before); });
-        const std::string& line = server_->lines().back();
-        return line.substr(line.rfind(' ') + 1);
+        return awaitLogin(before);
+    }
+
+    void awaitLoginButtons() {
+        waitForScene("autorisationScene");
+        // The silent check of the social login hides the screen until it ends.
+        waitUntil("the login buttons",
+                  [&] { return isGreen(screen_.pixel(GUEST_BUTTON_FACE_X, GUEST_BUTTON_FACE_Y)); });
+    }
+
+    /// The id of the user who signs in after the given count of the server's lines.
+    std::string awaitLogin(size_t after) {
+        waitUntil("the login", [&] { return serverSaid("signed in user ", after); });
+        const auto line =
+            std::find_if(server_->lines().begin() + after, server_->lines().end(),
+                         [](const std::string& line) { return line.starts_with("signed in user "); });
+        return line->substr(line->rfind(' ') + 1);
     }
 };
 
-TEST_F(Guest, signsInTakesASeatAndPlaysATurnByPointer) {
+TEST_F(Player, signsInTakesASeatAndPlaysATurnByPointer) {
     startClient();
     const std::string me = signIn();
 
@@ -87,9 +99,42 @@ TEST_F(Guest, signsInTakesASeatAndPlaysATurnByPointer) {
         240s);
 }
 
+bool isPageButton(Colour colour) {
+    // The green of the buttons on the server's test pages.
+    return std::abs(colour.red - 0x00) < 12 && std::abs(colour.green - 0x94) < 12 &&
+           std::abs(colour.blue - 0x4C) < 12;
+}
+
+TEST_F(Player, signsInSociallyInTheWebViewAndAfterARestartWithoutAPress) {
+    startClient();
+    awaitLoginButtons();
+    const size_t before = server_->lines().size();
+    screen_.click(SOCIAL_BUTTON_X, SOCIAL_BUTTON_Y);
+
+    // The sign-in page fills a square in the middle of the screen; its button lies on the middle line.
+    constexpr int MIDDLE = Screen::WIDTH / 2;
+    int buttonTop = -1;
+    waitUntil("the sign-in page", [&] {
+        const Picture column = screen_.grab(MIDDLE, 0, 1, Screen::HEIGHT);
+        const auto button = std::ranges::find_if(column.pixels, isPageButton);
+        buttonTop = static_cast<int>(button - column.pixels.begin());
+        return button != column.pixels.end();
+    });
+    screen_.click(MIDDLE, buttonTop + 10);
+    const std::string me = awaitLogin(before);
+    waitForScene("lobbyScene");
+    EXPECT_EQ(stopClient(SIGTERM), 0);
+
+    // The web view kept the server's cookie, and the silent check finds the login.
+    const size_t beforeRestart = server_->lines().size();
+    startClient();
+    EXPECT_EQ(awaitLogin(beforeRestart), me);
+    waitForScene("lobbyScene");
+}
+
 enum class Ending { Termination, Interruption, ClosedWindow, Kill };
 
-struct GuestWhoLeaves : Guest, WithParamInterface<Ending> {
+struct GuestWhoLeaves : Player, WithParamInterface<Ending> {
     /// Ends the client the given way and gives its exit status.
     int end(Ending ending) {
         switch (ending) {
