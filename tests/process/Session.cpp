@@ -26,7 +26,10 @@ bool isNote(const std::string& line) {
 }
 
 bool isFinding(const std::string& line) {
-    static const std::regex findings("(.*(Sanitizer|runtime error:|missing|not found).*)");
+    // A missing picture or symbol throws, and its error report reaches the server; a missing text or sound
+    // only says so. "no sound:" tells of the loudspeaker instead.
+    static const std::regex findings(
+        ".*(Sanitizer|runtime error:|missing|not found|zoltary: no sound [^:]).*");
     return std::regex_match(line, findings);
 }
 
@@ -67,6 +70,10 @@ Session::~Session() {
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }
+    server_->signal(SIGTERM);
+    waitFor(
+        {server_.get()}, [this] { return !server_->isRunning(); }, PATIENCE);
+    EXPECT_EQ(server_->status(), 0) << "the server ended badly";
     server_->read();
     EXPECT_THAT(server_->lines(), Each(Truly(isNote))) << "the server complained";
     server_.reset();
@@ -79,6 +86,7 @@ void Session::startClient() {
     std::string web;
     file >> web;
     std::filesystem::create_directories(folder_ / "runtime");
+    std::filesystem::permissions(folder_ / "runtime", std::filesystem::perms::owner_all);
     client_ = std::make_unique<Child>(
         programFolder() / "zoltary",
         std::vector<std::string>{
@@ -105,7 +113,7 @@ int Session::stopClient(int signal) {
 
 void Session::checkClientOutput() {
     EXPECT_THAT(client_->lines(), Not(Contains(Truly(isFinding)))) << "the client found a fault";
-    if (HasFailure())
+    if (HasFailure() || std::getenv("ZOLTARY_SHOW_OUTPUT"))
         for (const std::string& line : client_->lines())
             std::cerr << "client: " << line << '\n';
 }

@@ -8,6 +8,7 @@ namespace zoltary::process {
 
 /// The real client and the stand-in server as processes, over TCP, on a display of their own. Any error
 /// report or other complaint at the server, any missing resource and any sanitizer finding fails the test.
+/// ZOLTARY_SHOW_OUTPUT=1 prints the client's output even when the test passes.
 class Session : public testing::Test {
 protected:
     static constexpr auto PATIENCE = std::chrono::seconds(90);
