@@ -4,6 +4,7 @@
 #include "ui/controls/CheckBoxWithLabel.h"
 #include "ui/controls/IconSpriteButton.h"
 #include "ui/controls/Progress.h"
+#include "ui/effects/OverEffect.h"
 
 namespace zoltary {
 namespace {
@@ -16,12 +17,15 @@ std::shared_ptr<Style> named(std::string_view name) {
 }
 
 TEST_F(Buttons, ActOnThePressAfterTheirClick) {
-    const std::pair<std::shared_ptr<UIComponent>, size_t> cases[] = {
-        {make<SpriteButton>("okButton", "OK"), 1},
-        {make<BgButton>(named("endTurnButtonStyle")), 1},
-        {make<BgSpriteButton>("close_button_bg"), 1},
-        {make<IconSpriteButton>("game_chat_button", "sound_button_bg", "Sound"), 0}};
-    for (const auto& [button, clicks] : cases) {
+    const std::tuple<std::shared_ptr<UIComponent>, size_t, int32_t> cases[] = {
+        {make<SpriteButton>("okButton", "OK"), 1, 15},
+        {make<BgButton>(named("endTurnButtonStyle")), 1, 10},
+        {make<BgSpriteButton>("close_button_bg"), 1, 15},
+        {make<IconSpriteButton>("game_chat_button", "sound_button_bg", "Sound"), 0, 15}};
+    for (const auto& [button, clicks, intensity] : cases) {
+        ASSERT_THAT(button->effects, SizeIs(1));
+        EXPECT_EQ(button->effects[0]->itensity, intensity);
+        EXPECT_TRUE(button->effects[0]->isDownReaction);
         audio.played.clear();
         std::optional<size_t> clicksHeard;
         onPress(show(button), {this, [&, self = button.get()](const Event& event) {

@@ -12,7 +12,7 @@ namespace zoltary {
 class BgButton : public Button {
 public:
     explicit BgButton(std::shared_ptr<Style> style = nullptr, Caption label = "default")
-        : Button(Sound::Click, std::move(style)), firstLabel_(std::move(label)) {}
+        : Button(Sound::Click, std::move(style), 10), firstLabel_(std::move(label)) {}
 
     std::string label() const { return textField->text(); }
     /// The label is centred again at the next update.

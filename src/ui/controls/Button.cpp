@@ -15,7 +15,7 @@ constexpr int CLICK_PRIORITY = 100;
 void Button::construct() {
     setMouseChildren(false);
     setCacheAsBitmap(true);
-    setEffect(make<OverEffect>(15, true));
+    setEffect(make<OverEffect>(hoverIntensity_, true));
     if (sound_ == Sound::Click)
         onPress(*this, {this, [] { SoundManager::isntance().play(SoundManager::CLICK, 0, 0, 0.4); }},
                 CLICK_PRIORITY);

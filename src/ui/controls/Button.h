@@ -15,8 +15,9 @@ public:
 protected:
     enum class Sound { Click, None };
 
-    explicit Button(Sound sound, std::shared_ptr<Style> style = nullptr)
-        : UIComponent(std::move(style)), sound_(sound) {}
+    /// `hoverIntensity` is that of the pointer's effect, which shows nothing on a phone.
+    explicit Button(Sound sound, std::shared_ptr<Style> style = nullptr, int32_t hoverIntensity = 15)
+        : UIComponent(std::move(style)), sound_(sound), hoverIntensity_(hoverIntensity) {}
 
     static TextFormat defaultTextStyle() { return boldFormat(12, 0x000000); }
     /// How wide a label may grow on a face of that width before it shrinks.
@@ -26,6 +27,7 @@ protected:
 
 private:
     Sound sound_;
+    int32_t hoverIntensity_;
 };
 
 } // namespace zoltary

@@ -71,6 +71,8 @@ void Slider::placeKnob() {
 }
 
 void Slider::setPosition(double positionValue) {
+    if (positionValue == position_)
+        return;
     if (positionValue > -1)
         position_ = positionValue;
     placeKnob();

@@ -18,7 +18,8 @@ public:
                     double size = 250)
         : UIComponent(std::move(style)), stepSize(stepSize), position_(position), size_(size) {}
 
-    /// The value, from 0 to 1. Setting it sends no event; -1 or less keeps it.
+    /// The value, from 0 to 1. Setting it sends no event; -1 or less keeps it, and the same value does
+    /// nothing.
     double getPosition() const { return position_; }
     void setPosition(double positionValue = -1);
     using UIComponent::setPosition;

@@ -126,6 +126,20 @@ TEST_F(GpuLayersTest, TheLogoStepsOncePerFrameAndOnlyWhileShown) {
     EXPECT_EQ(nextColorAt(UNDER_LOGO_AND_CHAT), LOGO + 1);
 }
 
+TEST_F(GpuLayersTest, TheChatGroundFollowsTheFullScreenAndComesBackAfterIt) {
+    gpu.showChatBg();
+    Stage::instance().notifyFullScreen(true, {1920, 1080});
+    const double scale = 1080.0 / 760;
+    EXPECT_DOUBLE_EQ(gpu.chatBgSprite->scaleX, scale);
+    EXPECT_DOUBLE_EQ(gpu.chatBgSprite->position.x, 420 + 127 * scale);
+    EXPECT_DOUBLE_EQ(gpu.chatBgSprite->position.y, 129 * scale);
+
+    Stage::instance().notifyFullScreen(false, {1920, 1080});
+    EXPECT_EQ(nextColorAt({400, 122}), CHAT);
+    EXPECT_EQ(colorAt({399, 122}), LEFT_HALF);
+    EXPECT_EQ(colorAt({900, 719}), RIGHT_HALF);
+}
+
 TEST_F(GpuLayersTest, TheLayersComeBackAfterALostContext) {
     gpu.showChatBg();
     gpu.showLogo();
