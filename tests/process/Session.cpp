@@ -41,16 +41,10 @@ Session::Session() : folder_(makeFolder()) {
     static const std::regex announcement("listening game=(\\S+) web=(\\S+)");
     std::smatch match;
     waitUntil("the server's address", [&] {
-        return std::ranges::any_of(server_->lines(), [&](const std::string& line) {
-            return std::regex_match(line, match, announcement);
-        });
+        return !server_->lines().empty() && std::regex_match(server_->lines()[0], match, announcement);
     });
-    const std::string line = *std::ranges::find_if(server_->lines(), [&](const std::string& candidate) {
-        return std::regex_match(candidate, announcement);
-    });
-    std::regex_match(line, match, announcement);
     gameAddress_ = match[1];
-    const std::string web = match[2];
+    const std::string web = webAddress_ = match[2];
 
     std::ofstream(folder_ / "settings.json") << "{\n"
                                              << "  \"facebookHost\": \"" << web << "\",\n"
@@ -59,7 +53,6 @@ Session::Session() : folder_(makeFolder()) {
                                              << "  \"facebookAppId\": \"standin\",\n"
                                              << "  \"sandboxStore\": true\n"
                                              << "}\n";
-    std::ofstream(folder_ / "web-address") << web;
 }
 
 Session::~Session() {
@@ -82,17 +75,14 @@ Session::~Session() {
 }
 
 void Session::startClient() {
-    std::ifstream file(folder_ / "web-address");
-    std::string web;
-    file >> web;
     std::filesystem::create_directories(folder_ / "runtime");
     std::filesystem::permissions(folder_ / "runtime", std::filesystem::perms::owner_all);
     client_ = std::make_unique<Child>(
         programFolder() / "zoltary",
         std::vector<std::string>{
             "--screen", std::to_string(Screen::WIDTH) + "x" + std::to_string(Screen::HEIGHT), "--server",
-            gameAddress_, "--web", web, "--settings", (folder_ / "settings.json").string(), "--data-dir",
-            (folder_ / "data").string()},
+            gameAddress_, "--web", webAddress_, "--settings", (folder_ / "settings.json").string(),
+            "--data-dir", (folder_ / "data").string()},
         std::map<std::string, std::string>{{"DISPLAY", screen_.name()},
                                            {"ZOLTARY_DEBUG", "1"},
                                            {"XDG_RUNTIME_DIR", (folder_ / "runtime").string()},

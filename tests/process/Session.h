@@ -34,6 +34,7 @@ protected:
     std::unique_ptr<Child> server_;
     std::unique_ptr<Child> client_;
     std::string gameAddress_;
+    std::string webAddress_;
 
 private:
     void checkClientOutput();
