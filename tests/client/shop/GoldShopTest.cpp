@@ -1,6 +1,10 @@
 #include "gameui/lobbyscene/shop/GoldShop.h"
 #include "client/shop/ShopFixture.h"
 #include "gameui/lobbyscene/shop/GoldColumns.h"
+#include "platform/data/Json.h"
+#include "platform/store/SandboxStore.h"
+#include "platform/time/Clock.h"
+#include "support/Replacement.h"
 #include "tenura/shop/GooglePlayPurchaseAccessor.h"
 
 namespace zoltary {
@@ -10,6 +14,22 @@ namespace {
 using namespace testing;
 using standin::Packet;
 
+/// The sandbox store, with a record of each consume and when it came.
+struct RecordingStore : Replacement<SandboxStore> {
+    struct Consumed {
+        std::string productId;
+        Json receipt;
+        double at;
+    };
+
+    void consume(const std::string& productId, const std::string& receipt) override {
+        consumed.push_back({productId, Json::parse(receipt), Clock::instance().now()});
+        SandboxStore::consume(productId, receipt);
+    }
+
+    std::vector<Consumed> consumed;
+};
+
 struct Gold : ShopFixture {
     Gold() {
         reachLobby();
@@ -17,6 +37,11 @@ struct Gold : ShopFixture {
     }
 
     auto receipts() { return backEnd.takeRequests<std::string, std::string>(Packet::Receipt); }
+    /// The order id and status of each acceptance since the last call.
+    auto acceptances() { return backEnd.takeAnswers<std::string, int32_t>(Packet::ReceiptAnswer); }
+
+    /// Made before the client starts, so that its billing listens to this store.
+    RecordingStore store;
 };
 
 TEST_F(Gold, AStorePurchaseIsCreditedByTheServerAndThenConsumed) {
@@ -28,9 +53,18 @@ TEST_F(Gold, AStorePurchaseIsCreditedByTheServerAndThenConsumed) {
     tapLabel("10.99", offers);
     EXPECT_FALSE(isShown<Alert>());
     settle();
-    EXPECT_THAT(receipts(), ElementsAre(FieldsAre(HasSubstr("\"100gold\""), _)));
+    const auto sent = receipts();
+    ASSERT_THAT(sent, ElementsAre(FieldsAre(HasSubstr("\"100gold\""), SandboxStore::SIGNATURE)));
+    const auto& [signedData, signature] = sent.front();
+    const std::string order = Json::parse(signedData)["orderId"].asText();
+    EXPECT_THAT(backEnd.takeAnswers<int32_t>(Packet::GoldCredited), ElementsAre(FieldsAre(100)));
     EXPECT_EQ(user().money_real, 1100);
     EXPECT_TRUE(showsText("1.100"));
+    EXPECT_THAT(acceptances(), ElementsAre(FieldsAre(order, _)));
+    ASSERT_EQ(store.consumed.size(), 1u);
+    EXPECT_EQ(store.consumed[0].productId, "100gold");
+    EXPECT_EQ(store.consumed[0].receipt["signedData"].asText(), signedData);
+    EXPECT_EQ(store.consumed[0].receipt["signature"].asText(), signature);
 
     // The store would hand in again a purchase that was not consumed.
     GooglePlayPurchaseAccessor::instance().restorePurchases();
@@ -39,6 +73,23 @@ TEST_F(Gold, AStorePurchaseIsCreditedByTheServerAndThenConsumed) {
 
     press(findSymbol("close_button_bg"));
     EXPECT_FALSE(isShown<GoldShop>());
+}
+
+TEST_F(Gold, PurchasesAcceptedTogetherAreConsumedOneEveryThreeSeconds) {
+    auto& offers = findShown<BuyGoldLayer>();
+    tapLabel("2.99", offers);
+    tapLabel("3.99", offers);
+    settle();
+    EXPECT_EQ(receipts().size(), 2u);
+    EXPECT_EQ(acceptances().size(), 2u);
+    EXPECT_EQ(user().money_real, 1050);
+    ASSERT_EQ(store.consumed.size(), 1u);
+
+    clock.advance(3000);
+    ASSERT_EQ(store.consumed.size(), 2u);
+    EXPECT_EQ(store.consumed[0].productId, "20gold");
+    EXPECT_EQ(store.consumed[1].productId, "30gold");
+    EXPECT_GE(store.consumed[1].at - store.consumed[0].at, 3000);
 }
 
 TEST_F(Gold, IsExchangedOnlyWhenThereIsEnoughAndThePlayerAgrees) {

@@ -20,7 +20,7 @@ std::string headerOf(const standin::HttpResponse& response, const std::string& n
 
 LocalServer::LocalServer(const standin::Options& options, const std::string& presentsFolder)
     : server(options,
-             {.send = [this](auto id, std::string_view bytes) { peers_[id - 1]->send(toBytes(bytes)); },
+             {.send = [this](auto id, std::string_view bytes) { answer(id, bytes); },
               .close = [this](auto id) { peers_[id - 1]->close(); },
               .log = [this](const std::string& line) { complaints.push_back(line); }},
              now()),
@@ -47,6 +47,14 @@ void LocalServer::accept(const std::shared_ptr<FakePeer>& peer) {
     };
     peer->onClose = [this, id] { server.disconnect(id); };
     server.connect(id);
+}
+
+void LocalServer::answer(standin::ConnectionId id, std::string_view bytes) {
+    // The server sends each frame whole.
+    std::string frame(bytes);
+    if (auto answer = standin::Reader::cut(frame))
+        answers_[answer->type()].push_back(*answer);
+    peers_[id - 1]->send(toBytes(bytes));
 }
 
 std::optional<standin::HttpResponse> LocalServer::get(const std::string& url) {

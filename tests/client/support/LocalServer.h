@@ -25,6 +25,15 @@ public:
         return found;
     }
 
+    /// The fields of each frame of that type that the server sent since the last call.
+    template <class... Fields>
+    std::vector<std::tuple<Fields...>> takeAnswers(standin::Packet type) {
+        std::vector<std::tuple<Fields...>> found;
+        for (standin::Reader& answer : std::exchange(answers_[type], {}))
+            found.push_back(answer.rest<Fields...>());
+        return found;
+    }
+
     FakeNetwork network;
     /// Follows the pages' redirects and keeps their cookie.
     FakeBrowser browser;
@@ -35,12 +44,14 @@ public:
 
 private:
     void accept(const std::shared_ptr<FakePeer>& peer);
+    void answer(standin::ConnectionId id, std::string_view bytes);
     std::optional<standin::HttpResponse> get(const std::string& url);
     void browse(const std::string& url);
 
     standin::WebPages pages_;
     std::vector<std::shared_ptr<FakePeer>> peers_;
     std::map<standin::Packet, std::vector<standin::Reader>> requests_;
+    std::map<standin::Packet, std::vector<standin::Reader>> answers_;
     std::string cookie_;
     Timer heartbeat_;
 };
