@@ -102,6 +102,9 @@ TEST_F(Scrolling, ShortContentStaysPutAndGrowingContentStaysAtTheBottom) {
     EXPECT_TRUE(bar.visible());
     bar.setPosition(0.5);
     update(100);
+    bar.setPosition(0.5);
+    growTo(700);
+    EXPECT_EQ(content->y(), -250);
     bar.setPosition(0);
     update();
     EXPECT_EQ(content->y(), 0);
