@@ -28,6 +28,9 @@ The client's figures need a display with OpenGL, such as Xvfb at 1280x720. It
 prints a table of each figure, what was measured and its goal.
 
   --quick   measures the frame cutter only
+
+Options of the benchmark library, such as --benchmark_repetitions=5, go to the
+frame cutter's measurement.
 )";
 
 /// Keeps the frame cutter's time per frame for each burst, beside the usual console output.
@@ -46,7 +49,8 @@ public:
 };
 
 void measureCutter(int argc, char** argv, Figures& figures) {
-    std::vector<char*> arguments{argv[0]};
+    static std::string plain = "--benchmark_color=false";
+    std::vector<char*> arguments{argv[0], plain.data()};
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--benchmark", 11) == 0)
             arguments.push_back(argv[i]);
@@ -119,15 +123,15 @@ double value(const Figures& figures, const std::string& name) {
 
 void printRow(const std::string& figure, const std::string& measured, const std::string& goal, double shown,
               bool met) {
-    std::printf("| %-44s | %-40s | %-22s | %-4s |\n", figure.c_str(), measured.c_str(), goal.c_str(),
+    std::printf("| %-44s | %-46s | %-22s | %-4s |\n", figure.c_str(), measured.c_str(), goal.c_str(),
                 std::isnan(shown) ? "-"
                 : met             ? "yes"
                                   : "NO");
 }
 
 void printTable(const Figures& f) {
-    std::printf("\n| %-44s | %-40s | %-22s | %-4s |\n", "figure", "measured", "goal", "met");
-    std::printf("|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(42, '-').c_str(),
+    std::printf("\n| %-44s | %-46s | %-22s | %-4s |\n", "figure", "measured", "goal", "met");
+    std::printf("|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(48, '-').c_str(),
                 std::string(24, '-').c_str(), std::string(6, '-').c_str());
 
     const double cutter = value(f, "cutter.ratio");

@@ -4,6 +4,7 @@
 #include "Measures.h"
 #include "client/support/Nodes.h"
 #include "core/external/io/ByteStream.h"
+#include "core/fileSystem/VirtualDirectoryScaner.h"
 #include "core/ioc/Context.h"
 #include "gameui/gamefield/tokens/FloatingMoney.h"
 #include "gameui/gamefield/tokens/PlayerView.h"
@@ -185,6 +186,24 @@ void winGame(BenchClient& client) {
 
 void runStart(double spawnedAt) {
     BenchClient client;
+    const double windowAt = monotonicNow();
+    const int entries = packEntries();
+    // The milestones of the start, looked for every few milliseconds.
+    double preloaderAt = 0;
+    double scanBegunAt = 0;
+    double scannedAt = 0;
+    Timer watch(Timer::Mode::Repeating, 2, {&client, [&] {
+                                                if (preloaderAt == 0 && client.scene() == "preloaderScene")
+                                                    preloaderAt = monotonicNow();
+                                                const auto scanner =
+                                                    beanById<IDirectoryScaner>("directoryScaner");
+                                                const int scanned = scanner ? scanner->map.length() : 0;
+                                                if (scanBegunAt == 0 && scanned > 0)
+                                                    scanBegunAt = monotonicNow();
+                                                if (scannedAt == 0 && scanned == entries)
+                                                    scannedAt = monotonicNow();
+                                            }});
+    watch.start();
     double loginDrawnAt = 0;
     client.onPresent = [&] {
         if (loginDrawnAt == 0 && client.scene() == "autorisationScene" &&
@@ -193,12 +212,15 @@ void runStart(double spawnedAt) {
     };
     client.runUntil([&] { return loginDrawnAt > 0; });
     client.onPresent = nullptr;
-    const int entries = packEntries();
     // The last tick finds that no entry is left.
     const double scan = std::ceil((entries + 1.0) / SCAN_ENTRIES_PER_TICK) * SCAN_TICK;
     report("launch.login", loginDrawnAt - spawnedAt);
     report("launch.entries", entries);
     report("launch.scan", scan);
+    report("launch.window", windowAt - spawnedAt);
+    report("launch.preloader", preloaderAt - spawnedAt);
+    report("launch.scanBegun", scanBegunAt - spawnedAt);
+    report("launch.scanned", scannedAt - spawnedAt);
 
     client.reachLobby();
     // The lobby builds itself in stages, and fetches its pictures.

@@ -191,6 +191,17 @@ TEST_F(Pictures, FromAFileLookTheSameAndCloneApartSmallOrLarge) {
     }
 }
 
+TEST_F(Pictures, LargeWithADamagedBodyShowNothingAtTheirSize) {
+    const auto original = make<BitmapData>(600, 500);
+    original->fillRect(original->rect(), RED);
+    auto cut = original->encodePng();
+    cut.resize(cut.size() / 2);
+    const auto decoded = BitmapData::decode(cut);
+    EXPECT_EQ(decoded->rect(), original->rect());
+    EXPECT_EQ(decoded->pixelAt(300, 250), 0);
+    EXPECT_TRUE(decoded->colorBounds().isEmpty());
+}
+
 TEST_F(Pictures, RefuseWhatIsDamagedForeignOrTooLarge) {
     auto cut = make<BitmapData>(40, 30)->encodePng();
     cut.resize(40);

@@ -1,5 +1,6 @@
 #include "platform/display/BitmapData.h"
 
+#include "platform/display/render/Pixels.h"
 #include "platform/display/render/Raster.h"
 #include "platform/events/Errors.h"
 
@@ -20,18 +21,20 @@ const char* formatOf(const QByteArray& file) {
     throw Error("The picture is neither PNG nor JPEG");
 }
 
-/// Throws Error, as decode() does.
-QImage read(const QByteArray& file) {
-    QByteArray bytes = file;
-    QBuffer buffer(&bytes);
+/// Of a file's header: throws Error, as decode() does, for a file that is foreign or too large.
+QImageReader& open(QImageReader& reader, QBuffer& buffer) {
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, formatOf(bytes));
+    reader.setDevice(&buffer);
+    reader.setFormat(formatOf(buffer.data()));
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
     if (const QSize size = reader.size();
         size.width() > BitmapData::MAX_SIDE || size.height() > BitmapData::MAX_SIDE)
         throw Error("The picture has more than " + std::to_string(BitmapData::MAX_SIDE) + " pixels a side");
+    return reader;
+}
 
+QImage read(QImageReader& reader) {
     QImage image = reader.read();
     if (image.isNull())
         throw Error("The picture is damaged");
@@ -39,28 +42,44 @@ QImage read(const QByteArray& file) {
     return image;
 }
 
+/// The size of the pixels that the header promises, once turned as the file asks.
+QSize promisedSize(const QImageReader& reader) {
+    const QSize size = reader.size();
+    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed()
+                                                                                     : size;
+}
+
 } // namespace
 
 std::shared_ptr<BitmapData> BitmapData::decode(std::span<const uint8_t> file) {
-    // Large pictures give their pixels back and are decoded again when they are first drawn: many belong to
-    // windows that a player may never open.
-    constexpr qsizetype KEPT_DECODED = 1 << 20;
-    const QByteArray bytes =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), std::ssize(file));
-    QImage image = read(bytes);
-    const double density = image.text(DENSITY_KEY).toDouble();
-    auto raster = image.sizeInBytes() < KEPT_DECODED
-                      ? std::make_unique<Raster>(std::move(image))
-                      : std::make_unique<Raster>(QByteArray(bytes.data(), bytes.size()), image.size());
+    // A large picture holds just its file until it is first drawn: many belong to windows that a player may
+    // never open, and decoding them all would hold up the start.
+    constexpr qint64 DECODED_AT_ONCE = 1 << 20;
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), std::ssize(file));
+    QBuffer buffer(&bytes);
+    QImageReader reader;
+    open(reader, buffer);
+    const double density = reader.text(DENSITY_KEY).toDouble();
+    const QSize size = promisedSize(reader);
+    auto raster = size.isValid() && qint64{4} * size.width() * size.height() >= DECODED_AT_ONCE
+                      ? std::make_unique<Raster>(QByteArray(bytes.data(), bytes.size()), size)
+                      : std::make_unique<Raster>(read(reader));
     return make<BitmapData>(std::move(raster), density >= 1 && density <= 8 ? density : 1);
 }
 
 QImage& Raster::decoded() const {
-    if (!file_.isEmpty()) {
-        // The file was read once already, so it reads again.
-        image_ = read(file_);
-        file_.clear();
+    if (file_.isEmpty())
+        return image_;
+    try {
+        QBuffer buffer(&file_);
+        QImageReader reader;
+        image_ = read(open(reader, buffer));
+    } catch (const Error& error) {
+        logError(std::string("A picture cannot be shown: ") + error.what());
     }
+    if (image_.size() != size_)
+        image_ = transparentImage(size_);
+    file_.clear();
     return image_;
 }
 

@@ -11,7 +11,8 @@ namespace zoltary {
 class Raster : public Scalable {
 public:
     explicit Raster(QImage image) : image_(std::move(image)) {}
-    /// For a file that has been decoded once already, to pixels of that size.
+    /// For a picture file whose header promises pixels of that size. A file that does not keep the promise
+    /// gives a transparent picture of that size and a line on standard error.
     Raster(QByteArray file, QSize size) : file_(std::move(file)), size_(size) {}
 
     QSize size() const { return file_.isEmpty() ? image_.size() : size_; }
