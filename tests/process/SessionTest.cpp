@@ -23,9 +23,16 @@ constexpr int PASS_BUTTON_X = 1208, PASS_BUTTON_Y = 431;
 constexpr int PASS_BUTTON_FACE_X = 1160, PASS_BUTTON_FACE_Y = 410;
 constexpr int END_TURN_BUTTON_X = 1137, END_TURN_BUTTON_Y = 663;
 constexpr int END_TURN_BUTTON_FACE_X = 1060, END_TURN_BUTTON_FACE_Y = 650;
+constexpr int GAME_SETTINGS_BUTTON_X = 1067, GAME_SETTINGS_BUTTON_Y = 41;
+constexpr int SETTINGS_CLOSE_BUTTON_FACE_X = 911, SETTINGS_CLOSE_BUTTON_FACE_Y = 196;
+constexpr int MUSIC_BUTTON_X = 640, MUSIC_BUTTON_Y = 447;
 
 bool isGreen(Colour colour) {
     return colour.green > colour.red + 40 && colour.green > colour.blue + 40;
+}
+
+bool isRed(Colour colour) {
+    return colour.red > 170 && colour.green < 110 && colour.blue < 100;
 }
 
 bool isCream(Colour colour) {
@@ -97,6 +104,25 @@ TEST_F(Player, signsInTakesASeatAndPlaysATurnByPointer) {
             return false;
         },
         240s);
+
+    // The music button closes the window, and its choice waits half a second to be written: closing the
+    // client's window at once must not lose it.
+    const auto settingsShown = [&] {
+        return isRed(screen_.pixel(SETTINGS_CLOSE_BUTTON_FACE_X, SETTINGS_CLOSE_BUTTON_FACE_Y));
+    };
+    // Pressed again while a turn's animation keeps the screen from taking it.
+    lastPress = std::chrono::steady_clock::now() - 1h;
+    waitUntil("the settings window", [&] {
+        if (settingsShown())
+            return true;
+        press(GAME_SETTINGS_BUTTON_X, GAME_SETTINGS_BUTTON_Y);
+        return false;
+    });
+    screen_.click(MUSIC_BUTTON_X, MUSIC_BUTTON_Y);
+    waitUntil("the settings window to close", [&] { return !settingsShown(); });
+    waitUntil("the client's window to close", [&] { return screen_.closeWindowOf(client_->pid()); });
+    EXPECT_EQ(stopClient(0), 0);
+    EXPECT_THAT(readFile(folder_ / "data" / "zoltary.json"), HasSubstr("\"isMusicOn\":false"));
 }
 
 bool isPageButton(Colour colour) {
