@@ -56,7 +56,8 @@ Child::Child(const std::filesystem::path& program, const std::vector<std::string
         ::setpgid(0, 0);
         ::dup2(pipe[1], STDOUT_FILENO);
         ::dup2(pipe[1], STDERR_FILENO);
-        ::execve(argv[0], argv.data(), envp.data());
+        // A bare name is looked for along PATH.
+        ::execvpe(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
     ::close(pipe[1]);
@@ -113,11 +114,10 @@ Outcome runToEnd(const std::filesystem::path& program, const std::vector<std::st
 
 Screen::Screen() {
     // The server writes the number of a free display on our pipe once it takes connections.
-    server_ =
-        std::make_unique<Child>("/usr/bin/Xvfb", std::vector<std::string>{"-displayfd", "1", "-screen", "0",
-                                                                          std::to_string(WIDTH) + "x" +
-                                                                              std::to_string(HEIGHT) + "x24",
-                                                                          "-nolisten", "tcp", "-noreset"});
+    server_ = std::make_unique<Child>(
+        "Xvfb", std::vector<std::string>{"-displayfd", "1", "-screen", "0",
+                                         std::to_string(WIDTH) + "x" + std::to_string(HEIGHT) + "x24",
+                                         "-nolisten", "tcp", "-noreset"});
     const auto number = [this]() -> std::optional<std::string> {
         for (const std::string& line : server_->lines())
             if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
@@ -206,9 +206,8 @@ bool Screen::closeWindowOf(int pid) const {
 }
 
 void Screen::click(int x, int y) const {
-    const Outcome outcome =
-        runToEnd("/usr/bin/xdotool", {"mousemove", std::to_string(x), std::to_string(y), "click", "1"},
-                 {{"DISPLAY", name_}});
+    const Outcome outcome = runToEnd(
+        "xdotool", {"mousemove", std::to_string(x), std::to_string(y), "click", "1"}, {{"DISPLAY", name_}});
     if (outcome.status != 0)
         throw std::runtime_error("xdotool failed");
 }
