@@ -1,7 +1,9 @@
 #include "client/support/GameFixture.h"
 #include "core/broadcasting/Bus.h"
+#include "gameui/lobbyscene/gamesPreview/GameInfoControll.h"
 #include "platform/data/Xml.h"
 #include "tenura/config/Texts.h"
+#include "ui/user/PlayerAvatarView.h"
 
 #include <bit>
 #include <chrono>
@@ -110,7 +112,7 @@ public:
     Barrage(const Declarations& declarations, uint32_t seed, std::vector<int32_t> users)
         : packets_(declarations.packets), users_(std::move(users)), random_(seed) {}
 
-    /// The type a frame must not have: a refused login ends the session by design.
+    /// Says which of the declared types to pass over this time.
     std::function<bool(int32_t type)> avoid = [](int32_t) { return false; };
 
     /// One frame, whole.
@@ -118,6 +120,7 @@ public:
         Writer body;
         int32_t type;
         if (chance(20)) {
+            // Types that the client does not read.
             type = pick<int32_t>({-1, INT32_MIN, 3, 7, 99, 999, 65536, static_cast<int32_t>(random_())});
             noise(body, below(40));
         } else {
@@ -128,6 +131,7 @@ public:
             type = packet->type;
             if (packet->body)
                 write(*packet->body, body, 0);
+            // A refused login ends the session by design, so every login answer accepts.
             if (type == LOGIN_ANSWER && body.bytes.size() >= 8)
                 std::fill(body.bytes.begin() + 4, body.bytes.begin() + 8, 0);
             else if (chance(3))
@@ -464,6 +468,28 @@ TEST_P(HostileServer, TheServerVanishingEndsInTheConnectionError) {
     clock.advance(10'000);
     broadcast("global", DataBusEvent("sceneChange", "lobbyScene"));
     EXPECT_EQ(scene(), "connectionErrorScene");
+}
+
+TEST_F(HostileServer, AGameOfThousandsOfPlayersInTheListOfGamesShowsFiveAtOnce) {
+    reachLobby();
+    broadcast("game", "showCurrentGamesWindow");
+    settle();
+    constexpr int PLAYERS = 2000;
+    Writer frame;
+    frame.integer(8 + 4 + 8 + 4 + 4 * PLAYERS);
+    frame.integer(163);
+    frame.integer(2);
+    frame.integer(77);
+    frame.integer(PLAYERS);
+    frame.integer(PLAYERS);
+    for (int player = 0; player < PLAYERS; ++player)
+        frame.integer(1000 + player);
+    const auto started = std::chrono::steady_clock::now();
+    backEnd.network.peer().send(frame.bytes);
+    settle();
+    // Each picture used to be made and laid out, which took the client away for seconds.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 2);
+    EXPECT_THAT(findAll<PlayerAvatarView>(findShown<GameInfoControll>()), SizeIs(5));
 }
 
 INSTANTIATE_TEST_SUITE_P(InEachScene, HostileServer,

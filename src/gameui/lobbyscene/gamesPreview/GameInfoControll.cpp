@@ -29,8 +29,11 @@ void GameInfoControll::createChildren() {
     placeBelow(observeButton, title, 0, 0);
     onPress(observeButton, {this, [this] { dispatchEvent(Event(SELECT, true)); }});
 
+    // A table seats five at most, and the tile has room for five. The list comes from the server, so a longer
+    // one would spread past the tile and take the frame loop with it.
     Point place{4, observeButton->bottom() + 4};
-    for (const int32_t userId : gameInfoData.usersList) {
+    const auto& players = gameInfoData.usersList;
+    for (const int32_t userId : std::span(players).first(std::min<size_t>(players.size(), MOST_PLAYERS))) {
         addComponent(createPlayerPicture(userId))->setPosition(place);
         place.x += PICTURE_SIZE + GAP;
     }
