@@ -492,9 +492,10 @@ TEST_F(HostileServer, AGameOfThousandsOfPlayersInTheListOfGamesShowsFiveAtOnce) 
     EXPECT_THAT(findAll<PlayerAvatarView>(findShown<GameInfoControll>()), SizeIs(5));
 }
 
+// In the lobby, this seed once sent a list of games that stalled the client.
 INSTANTIATE_TEST_SUITE_P(InEachScene, HostileServer,
                          Values(Scene{"autorisationScene", 11, 34'000, 7},
-                                Scene{"lobbyScene", 12, 33'000, (16 << 20) + 1},
+                                Scene{"lobbyScene", 41, 33'000, (16 << 20) + 1},
                                 Scene{"gameScene", 13, 33'000, -1}),
                          [](const auto& scene) { return scene.param.id; });
 
