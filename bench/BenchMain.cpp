@@ -36,6 +36,9 @@ frame cutter's measurement.
 /// Keeps the frame cutter's time per frame for each burst, beside the usual console output.
 class CutterReporter : public benchmark::ConsoleReporter {
 public:
+    // Without colours, since the table that follows is plain text too.
+    CutterReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
@@ -49,8 +52,7 @@ public:
 };
 
 void measureCutter(int argc, char** argv, Figures& figures) {
-    static std::string plain = "--benchmark_color=false";
-    std::vector<char*> arguments{argv[0], plain.data()};
+    std::vector<char*> arguments{argv[0]};
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--benchmark", 11) == 0)
             arguments.push_back(argv[i]);
@@ -144,7 +146,8 @@ void printTable(const Figures& f) {
     const double cpuRatio = value(f, "busiest.cpu.median") / value(f, "bare.cpu.median");
     printRow("busiest game frame, wall time",
              number(f, "busiest.wall.median") + " ms median, p90 " + number(f, "busiest.wall.p90") +
-                 ", max " + number(f, "busiest.wall.max"),
+                 ", max " + number(f, "busiest.wall.max") + " (" + number(f, "busiest.count", "%.0f") +
+                 " frames)",
              "", std::nan(""), false);
     printRow("busiest game frame, processor time",
              number(f, "busiest.cpu.median") + " ms median, p90 " + number(f, "busiest.cpu.p90") + ", max " +
