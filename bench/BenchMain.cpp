@@ -180,6 +180,11 @@ void printTable(const Figures& f) {
     std::snprintf(launch, sizeof launch, "%.0f ms, scan ticks %.0f ms (%.0f entries)",
                   value(f, "launch.login"), value(f, "launch.scan"), value(f, "launch.entries"));
     printRow("launch to the login buttons", launch, "scan + at most 1500 ms", over, over <= 1500);
+    char stages[96];
+    std::snprintf(stages, sizeof stages, "window %.0f, preloader %.0f, scan %.0f to %.0f ms",
+                  value(f, "launch.window"), value(f, "launch.preloader"), value(f, "launch.scanBegun"),
+                  value(f, "launch.scanned"));
+    printRow("start-up, when each stage was reached", stages, "", std::nan(""), false);
     const double game = value(f, "memory.game");
     printRow("memory in a game of five", number(f, "memory.game") + " MB", "at most 400 MB", game,
              game <= 400);

@@ -142,7 +142,7 @@ void startGame(BenchClient& client, int seats) {
 }
 
 /// Plays the local player's part from the server's side, so that the turns go round: he ends each turn at
-/// once, pays what he is asked and answers no offer.
+/// once, pays what he is asked and turns down every offer.
 class Autopilot : public Object {
 public:
     explicit Autopilot(BenchClient& client) : client_(client) { timer_.start(); }
@@ -160,8 +160,11 @@ private:
                 game->answerRacket(me, 0);
             else if (game->current().id == me && game->phase() == standin::Phase::Prison)
                 game->payBail(me);
-            else if (game->current().id != me && game->phase() == standin::Phase::Negotiating)
+            else if (game->current().id != me && game->phase() == standin::Phase::Negotiating) {
+                // Each does nothing unless he is the one asked.
                 game->rejectExchange(me);
+                game->rejectDraw(me);
+            }
         } catch (const std::exception&) {
             // Not his to answer after all.
         }
