@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <chrono>
 #include <cstdlib>
+#include <pthread.h>
 
 namespace zoltary::bench {
 namespace {
@@ -76,7 +77,7 @@ bool isShownSymbol(const std::string& name) {
     }
 }
 
-BenchClient::BenchClient()
+BenchClient::BenchClient(Server where)
     : folder_(prepareProcess()), host_(hostOptions(), wallClock()),
       serverTick_(Timer::Mode::Repeating, 25, {this, [this] {
                                                    const double before = threadTime();
@@ -94,14 +95,36 @@ BenchClient::BenchClient()
         if (onPresent)
             onPresent();
     });
-    serverTick_.start();
+    if (where == Server::OnTheLoop) {
+        serverTick_.start();
+    } else {
+        serverThread_ = std::thread([this] {
+            while (!stopping_) {
+                host_.wait(25);
+                host_.poll(wallClock());
+            }
+        });
+        if (pthread_getcpuclockid(serverThread_.native_handle(), &serverClock_) != 0)
+            throw Error("The server's thread has no clock");
+    }
     Stage::instance().addChild(make<StartUpAir>());
 }
 
 BenchClient::~BenchClient() {
     window_->setPresentWatcher(nullptr);
+    stopping_ = true;
+    if (serverThread_.joinable())
+        serverThread_.join();
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
+}
+
+double BenchClient::serverTime() const {
+    if (!serverThread_.joinable())
+        return serverTime_;
+    timespec time{};
+    clock_gettime(serverClock_, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 void BenchClient::runUntil(const std::function<bool()>& condition, double limit) {
@@ -134,10 +157,6 @@ void BenchClient::reachLobby() {
     runFor(300);
     click(centreOf(findSymbol(guest)));
     runUntil([this] { return scene() == "lobbyScene"; });
-    server().editAccount(me(), [](standin::Account& account) {
-        account.energy = 100;
-        account.money = 10'000'000;
-    });
 }
 
 void BenchClient::click(Point onScreen) {

@@ -6,7 +6,10 @@
 #include "platform/window/Window.h"
 #include "standin/hosts/Host.h"
 
+#include <atomic>
+#include <ctime>
 #include <filesystem>
+#include <thread>
 
 class QWidget;
 
@@ -16,11 +19,15 @@ namespace zoltary::bench {
 bool isShownSymbol(const std::string& name);
 
 /// The real client in a real window, on the real clock, against the stand-in server in this process on
-/// loopback sockets. The server is polled from the client's event loop, and the processor time that it takes
-/// is counted apart, so that it can be left out of the client's figures.
+/// loopback sockets. The processor time that the server takes is counted apart, so that it can be left out of
+/// the client's figures.
 class BenchClient : public Object {
 public:
-    BenchClient();
+    /// On the client's event loop the server can be arranged from there; on a thread of its own it leaves the
+    /// client's loop alone, but may then only be reached through the sockets.
+    enum class Server { OnTheLoop, OnAThread };
+
+    explicit BenchClient(Server where = Server::OnTheLoop);
     ~BenchClient() override;
 
     /// Lets the event loop run until the condition holds; throws Error after that many milliseconds.
@@ -38,10 +45,11 @@ public:
     /// Straight to the stage, for arranging a situation.
     void tap(Point onScreen);
 
+    /// Only with Server::OnTheLoop.
     standin::Server& server() { return host_.server(); }
     standin::UserId me() { return server().signedIn().at(0); }
     /// Processor milliseconds spent in the server so far.
-    double serverTime() const { return serverTime_; }
+    double serverTime() const;
 
     /// Runs after each frame that has been put on the screen.
     std::function<void()> onPresent;
@@ -56,6 +64,9 @@ private:
     QWidget* widget_ = nullptr;
     Timer serverTick_;
     double serverTime_ = 0;
+    std::atomic<bool> stopping_ = false;
+    std::thread serverThread_;
+    clockid_t serverClock_{};
 };
 
 } // namespace zoltary::bench

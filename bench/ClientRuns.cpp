@@ -188,7 +188,7 @@ void winGame(BenchClient& client) {
 } // namespace
 
 void runStart(double spawnedAt) {
-    BenchClient client;
+    BenchClient client(BenchClient::Server::OnAThread);
     const double windowAt = monotonicNow();
     const int entries = packEntries();
     // The milestones of the start, looked for every few milliseconds.
@@ -215,6 +215,7 @@ void runStart(double spawnedAt) {
     };
     client.runUntil([&] { return loginDrawnAt > 0; });
     client.onPresent = nullptr;
+    watch.stop();
     // The last tick finds that no entry is left.
     const double scan = std::ceil((entries + 1.0) / SCAN_ENTRIES_PER_TICK) * SCAN_TICK;
     report("launch.login", loginDrawnAt - spawnedAt);
@@ -270,6 +271,11 @@ void runStart(double spawnedAt) {
 void runGame() {
     BenchClient client;
     client.reachLobby();
+    // Enough for every game that follows.
+    client.server().editAccount(client.me(), [](standin::Account& account) {
+        account.energy = 100;
+        account.money = 10'000'000;
+    });
     client.runFor(3'000);
     startGame(client, 5);
     const Autopilot autopilot(client);
