@@ -107,5 +107,20 @@ TEST_F(ResourcePack, DamageGivesOneLineNamingTheFileAndNeverCompletes) {
     EXPECT_THAT(completions, IsEmpty());
 }
 
+// A large picture is read when it is first drawn, so a damaged body shows only then; the line still names it.
+TEST_F(ResourcePack, ALargePictureWithADamagedBodyIsNamedWhenFirstDrawn) {
+    const auto picture = make<BitmapData>(600, 500);
+    picture->fillRect(picture->rect(), 0xFFFF0000);
+    std::vector<uint8_t> png = picture->encodePng();
+    png.resize(png.size() / 2);
+    folder.write("fs.fs", packOf(1) + file("big.png", std::string(png.begin(), png.end())));
+    scan();
+    ASSERT_THAT(completions, SizeIs(1));
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(bean<IFS>()->picture("res/big.png")->pixelAt(300, 250), 0u);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("big.png: A picture cannot be shown"));
+}
+
 } // namespace
 } // namespace zoltary

@@ -45,8 +45,13 @@ std::shared_ptr<BitmapData> BitmapDecoder::output() const {
     return picture ? *picture : nullptr;
 }
 
+void BitmapDecoder::decode(const std::shared_ptr<FsFile>& file) {
+    source_ = file->name;
+    DeferredDecoder::decode(file);
+}
+
 FileContent BitmapDecoder::convert(const Bytes& bytes) const {
-    return BitmapData::decode(bytes);
+    return BitmapData::decode(bytes, source_);
 }
 
 FileContent SWFDecoder::convert(const Bytes& bytes) const {

@@ -41,11 +41,15 @@ public:
 
 class BitmapDecoder : public DeferredDecoder, public IBitmapOutput {
 public:
+    void decode(const std::shared_ptr<FsFile>& file) override;
     std::shared_ptr<BitmapData> output() const override;
     void clean() { destroy(); }
 
 private:
     FileContent convert(const Bytes& bytes) const override;
+
+    /// The file's name, for a damaged body that shows only when the picture is first drawn.
+    std::string source_;
 };
 
 /// An asset library: its symbols join the SymbolRegistry.

@@ -23,8 +23,9 @@ public:
     BitmapData(std::unique_ptr<Raster> raster, double density);
     ~BitmapData() override;
 
-    /// Of a PNG or JPEG file. Throws an Error for anything else, and for a picture that is too large.
-    static std::shared_ptr<BitmapData> decode(std::span<const uint8_t> file);
+    /// Of a PNG or JPEG file. Throws an Error for anything else, and for a picture that is too large. A large
+    /// picture is read when first drawn; `source` then names the file in the line about a damaged body.
+    static std::shared_ptr<BitmapData> decode(std::span<const uint8_t> file, std::string_view source = {});
     std::vector<uint8_t> encodePng() const;
     /// Cheap: the pixels are shared until one of the two is drawn on.
     std::shared_ptr<BitmapData> clone() const;

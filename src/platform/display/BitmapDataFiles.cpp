@@ -51,7 +51,7 @@ QSize promisedSize(const QImageReader& reader) {
 
 } // namespace
 
-std::shared_ptr<BitmapData> BitmapData::decode(std::span<const uint8_t> file) {
+std::shared_ptr<BitmapData> BitmapData::decode(std::span<const uint8_t> file, std::string_view source) {
     // A large picture holds just its file until it is first drawn: many belong to windows that a player may
     // never open, and decoding them all would hold up the start.
     constexpr qint64 DECODED_AT_ONCE = 1 << 20;
@@ -61,9 +61,10 @@ std::shared_ptr<BitmapData> BitmapData::decode(std::span<const uint8_t> file) {
     open(reader, buffer);
     const double density = reader.text(DENSITY_KEY).toDouble();
     const QSize size = promisedSize(reader);
-    auto raster = size.isValid() && qint64{4} * size.width() * size.height() >= DECODED_AT_ONCE
-                      ? std::make_unique<Raster>(QByteArray(bytes.data(), bytes.size()), size)
-                      : std::make_unique<Raster>(read(reader));
+    auto raster =
+        size.isValid() && qint64{4} * size.width() * size.height() >= DECODED_AT_ONCE
+            ? std::make_unique<Raster>(QByteArray(bytes.data(), bytes.size()), size, std::string(source))
+            : std::make_unique<Raster>(read(reader));
     return make<BitmapData>(std::move(raster), density >= 1 && density <= 8 ? density : 1);
 }
 
@@ -75,7 +76,8 @@ QImage& Raster::decoded() const {
         QImageReader reader;
         image_ = read(open(reader, buffer));
     } catch (const Error& error) {
-        logError(std::string("A picture cannot be shown: ") + error.what());
+        logError((source_.empty() ? std::string() : source_ + ": ") +
+                 "A picture cannot be shown: " + error.what());
     }
     if (image_.size() != size_)
         image_ = transparentImage(size_);

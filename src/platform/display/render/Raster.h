@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <string>
+
 namespace zoltary {
 
 /// The pixels of a BitmapData, in premultiplied ARGB32. A large picture from a file may hold just the file
@@ -13,7 +15,8 @@ public:
     explicit Raster(QImage image) : image_(std::move(image)) {}
     /// For a picture file whose header promises pixels of that size. A file that does not keep the promise
     /// gives a transparent picture of that size and a line on standard error.
-    Raster(QByteArray file, QSize size) : file_(std::move(file)), size_(size) {}
+    Raster(QByteArray file, QSize size, std::string source)
+        : file_(std::move(file)), size_(size), source_(std::move(source)) {}
 
     QSize size() const { return file_.isEmpty() ? image_.size() : size_; }
     const QImage& image() const { return decoded(); }
@@ -32,6 +35,7 @@ private:
     mutable QImage image_;
     mutable QByteArray file_;
     QSize size_;
+    std::string source_;
 };
 
 } // namespace zoltary
