@@ -3,12 +3,11 @@
 #include "Measures.h"
 #include "app/StartUpAir.h"
 #include "client/support/Nodes.h"
+#include "client/support/Scenes.h"
 #include "core/ioc/Context.h"
 #include "platform/display/Stage.h"
 #include "platform/events/Errors.h"
 #include "tenura/config/Texts.h"
-#include "ui/display/DisplayManager.h"
-#include "ui/scenes/AbstractScene.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -137,13 +136,7 @@ void BenchClient::runFor(double milliseconds) {
 }
 
 std::string BenchClient::scene() const {
-    const auto manager = bean<DisplayManager>();
-    for (const char* id :
-         {"preloaderScene", "autorisationScene", "lobbyScene", "gameScene", "connectionErrorScene"}) {
-        if (manager && manager->currentScene() && manager->currentScene() == beanById<AbstractScene>(id))
-            return id;
-    }
-    return {};
+    return shownScene();
 }
 
 void BenchClient::reachLogin() {

@@ -3,6 +3,7 @@
 #include "BenchClient.h"
 #include "Measures.h"
 #include "client/support/Nodes.h"
+#include "client/support/Scenes.h"
 #include "core/external/io/ByteStream.h"
 #include "core/fileSystem/VirtualDirectoryScaner.h"
 #include "core/ioc/Context.h"
@@ -14,9 +15,6 @@
 #include "platform/io/Files.h"
 #include "platform/time/Clock.h"
 #include "tenura/config/Texts.h"
-#include "tenura/core/commands/CommandsManager.h"
-#include "tenura/core/commands/LobbyCommands.h"
-#include "tenura/lobby/TableLayerModel.h"
 #include "ui/gpuUi/DicesRenderer.h"
 #include "ui/gpuUi/GpuController.h"
 
@@ -131,13 +129,7 @@ void reportFrames(const std::string& name, const std::vector<Frame>& frames) {
 }
 
 void startGame(BenchClient& client, int seats) {
-    const auto& tables = bean<TableLayerModel>()->tables;
-    const auto table = std::ranges::find_if(tables, [seats](const auto& candidate) {
-        return candidate->sitPlacesCount == seats && candidate->priceType == TableComponentModel::GAME_MONEY;
-    });
-    if (table == tables.end())
-        throw Error("The lobby has no table with " + std::to_string(seats) + " seats");
-    CommandsManager::execute<TakeSittingPlaceCommand>((*table)->tableIndex, 0);
+    sitAtATableOf(seats);
     client.runUntil([&] { return client.scene() == "gameScene"; });
 }
 

@@ -4,6 +4,7 @@
 #include "ui/controls/Button.h"
 
 #include <any>
+#include <optional>
 
 namespace zoltary {
 
@@ -28,6 +29,7 @@ public:
     double height() const override { return background->bitmapData() ? background->height() : height_; }
 
     void setTextSize(double size) { changeFormat({.size = size}); }
+    std::optional<double> textSize() const { return format_.size; }
     void setFont(const std::string& font) { changeFormat({.font = font}); }
     void setTextColor(uint32_t color) { changeFormat({.color = color}); }
     void setTextAlign(const std::string& name) { changeFormat({.align = textAlignNamed(name)}); }

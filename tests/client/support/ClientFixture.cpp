@@ -1,12 +1,11 @@
 #include "client/support/ClientFixture.h"
 
 #include "app/StartUpAir.h"
+#include "client/support/Scenes.h"
 #include "core/ioc/Context.h"
 #include "platform/display/BitmapData.h"
 #include "platform/window/Window.h"
 #include "tenura/config/Texts.h"
-#include "ui/display/DisplayManager.h"
-#include "ui/scenes/AbstractScene.h"
 
 #include <filesystem>
 #include <fstream>
@@ -75,13 +74,7 @@ void ClientFixture::reachLobby() {
 }
 
 std::string ClientFixture::scene() const {
-    const auto manager = bean<DisplayManager>();
-    for (const char* id :
-         {"preloaderScene", "autorisationScene", "lobbyScene", "gameScene", "connectionErrorScene"}) {
-        if (manager && manager->currentScene() && manager->currentScene() == beanById<AbstractScene>(id))
-            return id;
-    }
-    return {};
+    return shownScene();
 }
 
 void ClientFixture::runUntil(const std::function<bool()>& condition, double limit) {

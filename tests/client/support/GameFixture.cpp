@@ -1,5 +1,6 @@
 #include "client/support/GameFixture.h"
 
+#include "client/support/Scenes.h"
 #include "gameui/dialogs/Alert.h"
 #include "gameui/gameScene/GameScene.h"
 #include "gameui/gameScene/GameSceneView.h"
@@ -11,8 +12,6 @@
 #include "gameui/gamefield/tiles/FieldViewBase.h"
 #include "tenura/config/Texts.h"
 #include "tenura/core/GameConstants.h"
-#include "tenura/core/commands/LobbyCommands.h"
-#include "tenura/lobby/TableLayerModel.h"
 #include "ui/controls/BgButton.h"
 #include "ui/controls/SpriteButton.h"
 
@@ -30,13 +29,7 @@ constexpr double LONGEST_ROUND = 300'000;
 void GameFixture::startGame(int seats) {
     if (scene() != "lobbyScene")
         reachLobby();
-    const auto& tables = bean<TableLayerModel>()->tables;
-    const auto table = std::ranges::find_if(tables, [seats](const auto& candidate) {
-        return candidate->sitPlacesCount == seats && candidate->priceType == TableComponentModel::GAME_MONEY;
-    });
-    if (table == tables.end())
-        throw Error("The lobby has no table with " + std::to_string(seats) + " seats");
-    CommandsManager::execute<TakeSittingPlaceCommand>((*table)->tableIndex, 0);
+    sitAtATableOf(seats);
     runUntil([this] { return scene() == "gameScene"; });
 }
 

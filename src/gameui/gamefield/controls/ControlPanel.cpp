@@ -7,8 +7,6 @@ namespace zoltary {
 namespace {
 
 constexpr double COLUMN_INDENT = 35;
-/// As the end-turn button's style has it.
-constexpr double END_TURN_LABEL_SIZE = 13.5;
 constexpr auto END_TURN_PICTURE = "res/tenura/ui/game/chat/endturnbutton_background.png";
 constexpr auto SURRENDER_PICTURE = "res/tenura/ui/game/chat/endturnbutton_backgroundSurrneder.png";
 
@@ -50,7 +48,11 @@ void ControlPanel::setArrangement(bool isLinear) {
 
 void ControlPanel::enlargeLabels(double factor) {
     buttons_.enlargeLabels(factor);
-    endTurnButton->setTextSize(END_TURN_LABEL_SIZE * factor);
+    // The style's size, read before the first enlargement.
+    if (!endTurnLabelSize_)
+        endTurnLabelSize_ = endTurnButton->textSize();
+    if (endTurnLabelSize_)
+        endTurnButton->setTextSize(*endTurnLabelSize_ * factor);
 }
 
 void ControlPanel::showSurrender(bool isSurrender) {

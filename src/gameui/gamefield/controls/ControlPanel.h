@@ -37,6 +37,7 @@ private:
     void setArrangement(bool isLinear);
 
     PanelButtons buttons_;
+    std::optional<double> endTurnLabelSize_;
     bool isLinear_ = false;
 };
 
