@@ -19,19 +19,13 @@ public:
     /// The fields of each request of that type since the last call.
     template <class... Fields>
     std::vector<std::tuple<Fields...>> takeRequests(standin::Packet type) {
-        std::vector<std::tuple<Fields...>> found;
-        for (standin::Reader& request : std::exchange(requests_[type], {}))
-            found.push_back(request.rest<Fields...>());
-        return found;
+        return take<Fields...>(requests_[type]);
     }
 
     /// The fields of each frame of that type that the server sent since the last call.
     template <class... Fields>
     std::vector<std::tuple<Fields...>> takeAnswers(standin::Packet type) {
-        std::vector<std::tuple<Fields...>> found;
-        for (standin::Reader& answer : std::exchange(answers_[type], {}))
-            found.push_back(answer.rest<Fields...>());
-        return found;
+        return take<Fields...>(answers_[type]);
     }
 
     FakeNetwork network;
@@ -43,6 +37,14 @@ public:
     std::vector<std::string> complaints;
 
 private:
+    template <class... Fields>
+    static std::vector<std::tuple<Fields...>> take(std::vector<standin::Reader>& frames) {
+        std::vector<std::tuple<Fields...>> found;
+        for (standin::Reader& frame : std::exchange(frames, {}))
+            found.push_back(frame.rest<Fields...>());
+        return found;
+    }
+
     void accept(const std::shared_ptr<FakePeer>& peer);
     void answer(standin::ConnectionId id, std::string_view bytes);
     std::optional<standin::HttpResponse> get(const std::string& url);
