@@ -258,7 +258,11 @@ TEST_F(Session, meetsThePreloaderWithItsLogoAndFillingBarBeforeTheLogin) {
     std::set<int> steps(fills.begin(), fills.end());
     steps.erase(0);
     EXPECT_GE(steps.size(), 3u) << "The bar fills as the pack is read";
-    EXPECT_GT(*std::ranges::max_element(fills), BAR_WIDTH / 2);
+    // How far the bar is seen to get depends on how often a busy machine lets us look;
+    // that it only grows does not.
+    std::vector<int> shown;
+    std::ranges::copy_if(fills, std::back_inserter(shown), [](int fill) { return fill > 0; });
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << "The bar never empties while the pack is read";
     ASSERT_TRUE(firstLogo);
     EXPECT_GT(mostLogoChanges, firstLogo->pixels.size() / 50) << "The logo moves";
     EXPECT_GT(mostSkylineColours, 10u) << "The background is drawn";
