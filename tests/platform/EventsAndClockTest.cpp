@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 namespace zoltary {
 namespace {
 
@@ -43,6 +45,42 @@ TEST(EventSource, DeliversToTheListenersAsTheyStoodUnlessTheirOwnerIsGone) {
     source->addEventListener("ring", {&recorder, &Recorder::first});
     source->dispatchEvent("ring");
     EXPECT_EQ(recorder.calls, "1");
+}
+
+struct Member : Object {
+    Member(int id, std::vector<int>& heard) : id(id), heard(heard) {}
+    void hear() { heard.push_back(id); }
+    int id;
+    std::vector<int>& heard;
+};
+
+TEST(EventSource, KeepsOrderAndOnceAmongThousandsOfListenersThatComeAndGo) {
+    EventSource source;
+    std::vector<int> heard;
+    std::vector<std::unique_ptr<Member>> members;
+    const auto join = [&](int id) {
+        members.push_back(std::make_unique<Member>(id, heard));
+        source.addEventListener("ring", {members.back().get(), &Member::hear}, id % 3);
+    };
+    for (int id = 0; id < 3000; ++id)
+        join(id);
+    for (size_t at = 0; at < members.size(); at += 2)
+        members[at].reset();
+    for (int id = 3000; id < 4000; ++id)
+        join(id);
+    for (const auto& member : members)
+        if (member)
+            source.addEventListener("ring", {member.get(), &Member::hear}, member->id % 3);
+    source.dispatchEvent("ring");
+
+    std::vector<int> expected;
+    for (const int priority : {2, 1, 0})
+        for (const auto& member : members)
+            if (member && member->id % 3 == priority)
+                expected.push_back(member->id);
+    EXPECT_EQ(heard, expected);
+    members.clear();
+    EXPECT_FALSE(source.hasEventListener("ring"));
 }
 
 TEST(Link, TurnsAbsentWithItsTargetAndThrowsWhenFollowed) {

@@ -33,10 +33,16 @@ private:
         Handler handler;
         int priority;
     };
+    /// The listeners of one type. Those whose owner is gone are dropped once the list has doubled, so that
+    /// subscribing stays cheap when thousands listen to one type.
+    struct Subscribers {
+        std::vector<Listener> listeners;
+        size_t pruneAt = 16;
+    };
 
     void deliver(const Event& event);
 
-    std::map<std::string, std::vector<Listener>, std::less<>> listeners_;
+    std::map<std::string, Subscribers, std::less<>> listeners_;
 };
 
 } // namespace zoltary

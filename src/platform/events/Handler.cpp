@@ -17,8 +17,8 @@ void Handler::operator()(const Event& event) const {
 
 bool Handler::operator==(const Handler& other) const {
     // A new object may have the address of a dead one.
-    return !isExpired() && !other.isExpired() && owner_ == other.owner_ && identity_ != Identity{} &&
-           identity_ == other.identity_;
+    return owner_ == other.owner_ && hasIdentity() && identity_ == other.identity_ && !isExpired() &&
+           !other.isExpired();
 }
 
 } // namespace zoltary

@@ -38,6 +38,8 @@ public:
     void operator()(const Event& event) const;
     bool operator==(const Handler& other) const;
     bool isExpired() const { return alive_.expired(); }
+    /// Whether another handler can be the same as this one: lambdas never are.
+    bool hasIdentity() const { return identity_ != Identity{}; }
 
 private:
     using Call = std::function<void(const Event&)>;
