@@ -38,7 +38,7 @@ bool isFinding(const std::string& line) {
 Session::Session() : folder_(makeFolder()) {
     server_ = std::make_unique<Child>(programFolder() / "zoltary-standin",
                                       std::vector<std::string>{"--port", "0", "--web-port", "0"});
-    static const std::regex announcement("listening game=(\\S+) web=(\\S+)");
+    static const std::regex announcement("listening game=(\\S+) web=(\\S+) seed=\\d+");
     std::smatch match;
     waitUntil("the server's address", [&] {
         return !server_->lines().empty() && std::regex_match(server_->lines()[0], match, announcement);
@@ -123,12 +123,18 @@ void Session::waitUntil(const std::string& what, const std::function<bool()>& co
     };
     if (waitFor(children, holdsOrEnds, limit) && !ended)
         return;
+    // What a program said last, a sanitizer's report say, may still wait in the pipe.
     std::string output;
-    for (const std::string& line : server_->lines())
-        output += "server: " + line + "\n";
+    const auto tell = [&](const std::string& name, Child& child) {
+        child.read();
+        for (const std::string& line : child.lines())
+            output += name + ": " + line + "\n";
+        if (const auto status = child.status())
+            output += name + " ended with status " + std::to_string(*status) + "\n";
+    };
+    tell("server", *server_);
     if (client_)
-        for (const std::string& line : client_->lines())
-            output += "client: " + line + "\n";
+        tell("client", *client_);
     throw std::runtime_error((ended ? "a program ended while waiting for " : "waited in vain for ") + what +
                              "\n" + output);
 }

@@ -57,7 +57,9 @@ void serve(HostOptions options) {
     std::signal(SIGPIPE, SIG_IGN);
 
     Host host(options, wallClock());
-    printLine("listening game=127.0.0.1:" + std::to_string(host.gamePort()) + " web=" + host.webUrl());
+    // The seed lets a game that went wrong be played again.
+    printLine("listening game=127.0.0.1:" + std::to_string(host.gamePort()) + " web=" + host.webUrl() +
+              " seed=" + std::to_string(options.rules.seed));
     while (!stopRequested) {
         host.wait(TICK);
         host.poll(wallClock());
