@@ -87,7 +87,9 @@ bool Child::hasLine(const std::function<bool(const std::string&)>& matches) cons
 }
 
 void Child::signal(int number) const {
-    ::kill(pid_, number);
+    // Once reaped, the number may already be another program's.
+    if (!status_)
+        ::kill(pid_, number);
 }
 
 bool Child::isRunning() {

@@ -115,10 +115,12 @@ void Session::waitUntil(const std::string& what, const std::function<bool()>& co
         children.push_back(client_.get());
     bool ended = false;
     const auto holdsOrEnds = [&] {
+        // The client may end only when asked to; the server never. Looked at before the condition, since the
+        // end may be what is awaited.
+        const bool someEnded = !server_->isRunning() || (client_ && !client_->isRunning());
         if (condition())
             return true;
-        // The client may end only when asked to; the server never.
-        ended = !server_->isRunning() || (client_ && !client_->isRunning());
+        ended = someEnded;
         return ended;
     };
     if (waitFor(children, holdsOrEnds, limit) && !ended)
