@@ -2,6 +2,7 @@
 
 #include "platform/device/EventLoop.h"
 #include "platform/events/Errors.h"
+#include "platform/net/HttpDownload.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -60,6 +61,7 @@ Application::Application(const LaunchOptions& options) {
 
 Application::~Application() {
     announceExit();
+    endHttpDownloads();
     loop_.reset();
     current = nullptr;
 }

@@ -20,8 +20,13 @@ bool isHttp(const QUrl& url) {
     return url.isValid() && (url.scheme() == "http" || url.scheme() == "https");
 }
 
-QNetworkAccessManager& accessManager() {
+QPointer<QNetworkAccessManager>& managerInUse() {
     static QPointer<QNetworkAccessManager> manager;
+    return manager;
+}
+
+QNetworkAccessManager& accessManager() {
+    auto& manager = managerInUse();
     if (!manager)
         manager = new QNetworkAccessManager(QCoreApplication::instance());
     return *manager;
@@ -93,6 +98,12 @@ void startHttpDownload(const std::string& url, std::function<void(Network::Downl
                          QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(REDIRECT_LIMIT);
     new HttpDownload(accessManager().get(request), std::move(done));
+}
+
+void endHttpDownloads() {
+    delete managerInUse().data();
+    // Its connections are taken down on a thread of its own, which hands their remains back to be deleted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace zoltary
