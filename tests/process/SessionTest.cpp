@@ -13,19 +13,25 @@ namespace {
 using namespace testing;
 using namespace std::chrono_literals;
 
-// Places on the 1280 by 720 screen, where the 760-unit square is 720 pixels high.
-constexpr int GUEST_BUTTON_X = 790, GUEST_BUTTON_Y = 663;
-constexpr int GUEST_BUTTON_FACE_X = 880, GUEST_BUTTON_FACE_Y = 650;
-constexpr int SOCIAL_BUTTON_X = 490, SOCIAL_BUTTON_Y = 663;
-constexpr int FIRST_SEAT_X = 336, FIRST_SEAT_Y = 270;
-constexpr int FIRST_SEAT_FACE_X = 322, FIRST_SEAT_FACE_Y = 258;
-constexpr int PASS_BUTTON_X = 1208, PASS_BUTTON_Y = 431;
-constexpr int PASS_BUTTON_FACE_X = 1160, PASS_BUTTON_FACE_Y = 410;
-constexpr int END_TURN_BUTTON_X = 1137, END_TURN_BUTTON_Y = 663;
-constexpr int END_TURN_BUTTON_FACE_X = 1060, END_TURN_BUTTON_FACE_Y = 650;
-constexpr int GAME_SETTINGS_BUTTON_X = 1067, GAME_SETTINGS_BUTTON_Y = 41;
-constexpr int SETTINGS_CLOSE_BUTTON_FACE_X = 911, SETTINGS_CLOSE_BUTTON_FACE_Y = 196;
-constexpr int MUSIC_BUTTON_X = 640, MUSIC_BUTTON_Y = 447;
+// A place on the 1280 by 720 screen, where the 760-unit square is 720 pixels high.
+struct Spot {
+    int x, y;
+};
+
+// Where a control is pressed, and a point of its face whose colour shows that it is there.
+struct Control {
+    Spot press;
+    Spot face;
+};
+
+constexpr Control GUEST_BUTTON{{790, 663}, {880, 650}};
+constexpr Spot SOCIAL_BUTTON{490, 663};
+constexpr Control FIRST_SEAT{{336, 270}, {322, 258}};
+constexpr Control PASS_BUTTON{{1208, 431}, {1160, 410}};
+constexpr Control END_TURN_BUTTON{{1137, 663}, {1060, 650}};
+constexpr Spot GAME_SETTINGS_BUTTON{1067, 41};
+constexpr Spot SETTINGS_CLOSE_BUTTON_FACE{911, 196};
+constexpr Spot MUSIC_BUTTON{640, 447};
 
 bool isGreen(Colour colour) {
     return colour.green > colour.red + 40 && colour.green > colour.blue + 40;
@@ -45,19 +51,21 @@ std::string readFile(const std::filesystem::path& path) {
 }
 
 struct Player : Session {
+    void click(Spot spot) const { screen_.click(spot.x, spot.y); }
+    Colour colourAt(Spot spot) const { return screen_.pixel(spot.x, spot.y); }
+
     /// Signs in as a guest by pressing the button, and gives the user's id as the server has it.
     std::string signIn() {
         awaitLoginButtons();
         const size_t before = server_->lines().size();
-        screen_.click(GUEST_BUTTON_X, GUEST_BUTTON_Y);
+        click(GUEST_BUTTON.press);
         return awaitLogin(before);
     }
 
     void awaitLoginButtons() {
         waitForScene("autorisationScene");
         // The silent check of the social login hides the screen until it ends.
-        waitUntil("the login buttons",
-                  [&] { return isGreen(screen_.pixel(GUEST_BUTTON_FACE_X, GUEST_BUTTON_FACE_Y)); });
+        waitUntil("the login buttons", [&] { return isGreen(colourAt(GUEST_BUTTON.face)); });
     }
 
     /// The id of the user who signs in after the given count of the server's lines.
@@ -75,8 +83,8 @@ TEST_F(Player, signsInTakesASeatAndPlaysATurnByPointer) {
     const std::string me = signIn();
 
     waitForScene("lobbyScene");
-    waitUntil("a free seat", [&] { return isCream(screen_.pixel(FIRST_SEAT_FACE_X, FIRST_SEAT_FACE_Y)); });
-    screen_.click(FIRST_SEAT_X, FIRST_SEAT_Y);
+    waitUntil("a free seat", [&] { return isCream(colourAt(FIRST_SEAT.face)); });
+    click(FIRST_SEAT.press);
     waitUntil("the seat", [&] { return serverSaid("user " + me + " sat at table 0"); });
     waitUntil("the game", [&] { return serverSaid("game "); });
     waitForScene("gameScene");
@@ -84,10 +92,10 @@ TEST_F(Player, signsInTakesASeatAndPlaysATurnByPointer) {
     // A turn may also bring a choice that this test does not make; the server then ends it at the deadline,
     // and the test goes on to the next.
     auto lastPress = std::chrono::steady_clock::now() - 1h;
-    const auto press = [&](int x, int y) {
+    const auto press = [&](Spot spot) {
         if (std::chrono::steady_clock::now() - lastPress < 1500ms)
             return;
-        screen_.click(x, y);
+        click(spot);
         lastPress = std::chrono::steady_clock::now();
     };
     waitUntil(
@@ -97,28 +105,26 @@ TEST_F(Player, signsInTakesASeatAndPlaysATurnByPointer) {
                 return true;
             if (!serverSaid("user " + me + " rolled"))
                 return false;
-            if (isGreen(screen_.pixel(END_TURN_BUTTON_FACE_X, END_TURN_BUTTON_FACE_Y)))
-                press(END_TURN_BUTTON_X, END_TURN_BUTTON_Y);
-            else if (isCream(screen_.pixel(PASS_BUTTON_FACE_X, PASS_BUTTON_FACE_Y)))
-                press(PASS_BUTTON_X, PASS_BUTTON_Y);
+            if (isGreen(colourAt(END_TURN_BUTTON.face)))
+                press(END_TURN_BUTTON.press);
+            else if (isCream(colourAt(PASS_BUTTON.face)))
+                press(PASS_BUTTON.press);
             return false;
         },
         240s);
 
     // The music button closes the window, and its choice waits half a second to be written: closing the
     // client's window at once must not lose it.
-    const auto settingsShown = [&] {
-        return isRed(screen_.pixel(SETTINGS_CLOSE_BUTTON_FACE_X, SETTINGS_CLOSE_BUTTON_FACE_Y));
-    };
+    const auto settingsShown = [&] { return isRed(colourAt(SETTINGS_CLOSE_BUTTON_FACE)); };
     // Pressed again while a turn's animation keeps the screen from taking it.
     lastPress = std::chrono::steady_clock::now() - 1h;
     waitUntil("the settings window", [&] {
         if (settingsShown())
             return true;
-        press(GAME_SETTINGS_BUTTON_X, GAME_SETTINGS_BUTTON_Y);
+        press(GAME_SETTINGS_BUTTON);
         return false;
     });
-    screen_.click(MUSIC_BUTTON_X, MUSIC_BUTTON_Y);
+    click(MUSIC_BUTTON);
     waitUntil("the settings window to close", [&] { return !settingsShown(); });
     waitUntil("the client's window to close", [&] { return screen_.closeWindowOf(client_->pid()); });
     EXPECT_EQ(stopClient(0), 0);
@@ -135,7 +141,7 @@ TEST_F(Player, signsInSociallyInTheWebViewAndAfterARestartWithoutAPress) {
     startClient();
     awaitLoginButtons();
     const size_t before = server_->lines().size();
-    screen_.click(SOCIAL_BUTTON_X, SOCIAL_BUTTON_Y);
+    click(SOCIAL_BUTTON);
 
     // The sign-in page fills a square in the middle of the screen; its button lies on the middle line.
     constexpr int MIDDLE = Screen::WIDTH / 2;
